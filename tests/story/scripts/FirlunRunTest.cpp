@@ -15,11 +15,13 @@
 #include "content/DBRecipeBH.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
+#include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
 #include "items/cInventory.h"
 #include "items/crafting/cRecipeData.h"
 #include "platform/Renderer.h"
+#include "rules/cGameChanger.h"
 #include "story/cDia.h"
 #include "story/cDialogueManager.h"
 #include "story/cQuestData.h"
@@ -65,6 +67,10 @@ TEST(FirlunRun, TheWeaverTeachesAPlayerWhoKnowsASpellAtHerShop) {
         }
         if (f < 380) return;
         rilleno->mScheduleState_Current = cSchedule::STATE_ATWORK;
+        // She moves about her shop as the game's draws take her: the player steps up just below her.
+        if (f == 392 || f == 398)
+            if (const cEntity* r = rilleno->mLinkedPlaceholder ? rilleno->mLinkedPlaceholder->mLinkedEntity : nullptr)
+                cGameChanger::teleport_SendEntityTo(e, r->mMapPosition->mX, r->mMapPosition->mY + 0.9f, -1, true);
         talked = talked || cDialogueManager::isActive();
         if (!shot && cDialogueManager::mChoice_IsActive) {
             if (choiceSeen < 0) choiceSeen = f;

@@ -12,6 +12,7 @@
 #include "content/DBShopBH.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
+#include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
 #include "items/DBItem.h"
 #include "items/cInventory.h"
@@ -39,7 +40,12 @@ TEST(RhundenRun, GirellosShopAnswerOpensHisShopInTheRunningGame) {
     int64_t lastStep = 0, shopAt = -1;
     bool talked = false, shot = false;
     cShopData* shown = nullptr;
-    const int rc = runNewGameAt(745.5f, 557.3f, 1400, inputs, [&](int64_t f, cPlayer* p, cEntity*) {
+    const int rc = runNewGameAt(745.5f, 557.3f, 1400, inputs, [&](int64_t f, cPlayer* p, cEntity* e) {
+        // He moves about his stall as the game's draws take him: the player steps up just below him.
+        const cCharacterData* girello = DBCharacterBH::rRhunden_Girello;
+        if ((f == 392 || f == 398) && girello && girello->mLinkedPlaceholder)
+            if (const cEntity* g = girello->mLinkedPlaceholder->mLinkedEntity)
+                cGameChanger::teleport_SendEntityTo(e, g->mMapPosition->mX, g->mMapPosition->mY + 0.9f, -1, true);
         talked = talked || cDialogueManager::isActive();
         if (f > 410) testsupport::dialogue_StepTowardAnswer(f, lastStep, SHOP, 12);
         cWindow_Shop* shop = p->mPlayerWindow ? p->mPlayerWindow->mWindow_Shop : nullptr;
