@@ -110,9 +110,14 @@ TEST(CoulstellRun, FlundyTakesHerWolfBackInTheCamerasViewAndTheQuestCompletesAsT
         }
         // She stands a few tiles from her home: the player steps up just below her.
         if (f == 452 || f == 458)
-            if (const cEntity* flundy = liveEntity(DBCharacterBH::rCoulstell_Flundy))
+            if (const cEntity* flundy = liveEntity(DBCharacterBH::rCoulstell_Flundy)) {
                 cGameChanger::teleport_SendEntityTo(e, flundy->mMapPosition->mX, flundy->mMapPosition->mY + 0.9f, 0,
                                                     true);
+                // The wolf, following his own route since he came into view, is brought along at the player's side.
+                if (cEntity* w = liveEntity(harry))
+                    cGameChanger::teleport_SendEntityTo(w, e->mMapPosition->mX + 1.2f, e->mMapPosition->mY + 0.6f, -1,
+                                                        false);
+            }
         if (f == 459) {
             const cEntity* w = liveEntity(harry);
             inViewAtTalk = w && w->mIsActive && cCamera::mMapPosition.isInRange(*w->mMapPosition, 4, 3);
