@@ -37,6 +37,9 @@ public:
     // The templates whose creatures are ridden: they carry the mount side too.
     static constexpr std::string_view MOUNT_TEMPLATES[] = {"camel_Mount"};
     static constexpr float COLLIDER_RADIUS = 0.22f;
+    // The collider sits half its radius above the feet (build), so a walker's feet stop this far south of a wall's
+    // edge.
+    static constexpr float COLLIDER_REACH_ABOVE_FEET = COLLIDER_RADIUS * 1.5f;
     static constexpr int ARROW_SORTINGORDER = 30000;
 
     // Registers every entity template (again: the builders are replaced, nothing else changes).

@@ -64,9 +64,9 @@ pf::Object* buildLOSShadow() {
 
 pf::Object* buildWallShadow() {
     pf::Object* o = pf::Object::create(cWorldTemplates::TEMPLATE_MAPWALLSHADOW);
-    // A dark band on the ground along the wall's southern edge.
+    // A dark band on the ground along the wall's southern edge, a quarter of a tile from the foot of its face.
     pf::Object* band = pf::Object::create("shadow", o);
-    band->setLocalPosition({0, -0.62f * cGameSettings::ORMET_TILEH});
+    band->setLocalPosition({0, -(0.5f + cWorldTemplates::WALLFACE_BELOW_TILE + 0.125f) * cGameSettings::ORMET_TILEH});
     band->setLocalScale({cGameSettings::ORMET_TILEW, 0.25f * cGameSettings::ORMET_TILEH});
     auto* sr = band->addComponent<pf::SpriteRenderer>(cUtil::sprite_WhiteUnit());
     sr->setColor({0, 0, 0, 90});

@@ -16,6 +16,9 @@ public:
     static constexpr const char* TEMPLATE_MAPHPBAR = "_AB_mapHPBar";
     // The terrain atlas region a fresh tile shows before its first redraw.
     static constexpr const char* MAPTILE_DEFAULTSPRITE = "terrain_0";
+    // How far, in tiles, a wall's face hangs below its cell in the pack's wall art: down to where a walker's feet
+    // stop against the wall, so whoever stands there is seen in front of the face. The wall shadow starts there.
+    static constexpr float WALLFACE_BELOW_TILE = 1.0f / 3.0f;
 
     static void registerAll();
 };

@@ -18,6 +18,7 @@
 #include "tools/respack/PackRemapArt.h"
 #include "tools/respack/PackSkeletons.h"
 #include "tools/respack/PackStatusArt.h"
+#include "tools/respack/PackWallArt.h"
 #include "tools/respack/StandInMaps.h"
 #include <memory>
 
@@ -98,22 +99,17 @@ void addTerrainRowArt(AtlasSpec& a) {
         const bool wall = row->mBaseType == DBTerrain::BASETYPE_WALL;
         const Color32 base = terrainArtColour(row->mSpriteName);
         const int variations = water ? 4 : 3;
-        for (int v = 0; v < variations; ++v)
+        for (int v = 0; v < variations; ++v) {
+            if (wall) {
+                a.regions.push_back(wallTileRegion(row->mSpriteName, v, base));
+                continue;
+            }
             a.regions.push_back({fmt::format("{}_{:03}", row->mSpriteName, v),
                                  TILE_PIXELS,
                                  TILE_PIXELS,
                                  {0.5f, 0.5f},
-                                 [base, v, wall, water](PixelCanvas& p) {
+                                 [base, v, water](PixelCanvas& p) {
                                      p.fill(0, 0, p.width(), p.height(), base);
-                                     if (wall) {
-                                         // Brick courses, shifted every other row.
-                                         for (int y = 3; y < p.height(); y += 4)
-                                             p.fill(0, y, p.width(), 1, shade(base, 0.6f));
-                                         for (int y = 0; y < p.height(); y += 4)
-                                             for (int x = ((y / 4) % 2) * 3; x < p.width(); x += 6)
-                                                 p.fill(x, y, 1, 3, shade(base, 0.6f));
-                                         return;
-                                     }
                                      // A few flecks whose places differ by variation (and by frame for water).
                                      const Color32 fleck = shade(base, water ? 1.25f : 0.8f);
                                      for (int k = 0; k < 4; ++k) {
@@ -122,6 +118,7 @@ void addTerrainRowArt(AtlasSpec& a) {
                                          p.fill(x, y, water ? 3 : 1, 1, fleck);
                                      }
                                  }});
+        }
     }
 }
 
