@@ -11,8 +11,8 @@ namespace respack {
 
 // The dungeons made walkable from the world and from each other: a player who takes a ladder or cave mouth lands on
 // the same tile of the map below, so each dungeon gets a hall round every such tile with the ladder back up on it,
-// and a corridor from the hall to the first room (where the gates' switch is); the cellar and the House of Ry, whose
-// rooms are scenes of their own, keep their halls apart. The main quest's dungeons get corridors on from the
+// and a corridor from the hall to the nearest of the rooms that hold the dungeon's creatures, round the scenes of the
+// cellar and the House of Ry, which keep their walls. The main quest's dungeons get corridors on from the
 // first room to what the quest sends the player for: the Ice Guardian's hall with the frozen gate's key in Halstorm
 // Castle, the Scorn of Hell's key in the Hollow Mountain's hall, Rudira's commander in his fortress, the corridors
 // below the two boss arenas, and the tunnel beyond the Sire's arena up to Rudira's spirit, which only the Sire's death
@@ -43,10 +43,19 @@ struct LadderArrival {
 std::vector<LadderArrival> standInLadderArrivals(int mapIndexIn, uint32_t seedIn);
 // The side the map needs so its arrivals, and the halls round them, lie on it (0 without arrivals).
 int standInSideForDungeonEntry(const std::vector<LadderArrival>& arrivalsIn);
-// The halls round the arrivals' tiles with their ladders back up and their corridors to the first room, whose own way
-// up moves into the first hall (where it stood, it led to a tile of the world no one may stand on); on the quest's
-// dungeons also the corridors on and the key's chest. Laid after every other stand-in of the map, so the rooms,
-// arenas and homes it joins are in place.
+// The rooms a dungeon drew in a layout of their own, laid round where its ladders land: the layout as a whole round
+// the first of its world's ladders, and for every other landing with no room near it a room of the layout moved
+// beside it (the one farthest from every landing), so whichever way a player comes down, the dungeon's dwellers are
+// a short walk away. The rooms keep clear of the scenes other stand-ins build on the map (the boss arenas, the House
+// of Ry's ghosts' rooms, the new game's cellar, the characters' homes). The spare maps past the roguelike's hub keep
+// their layouts where they were drawn.
+std::vector<DungeonRoom> standInLayRooms(int mapIndexIn, uint32_t seedIn, std::vector<DungeonRoom> roomsIn);
+// The side the map needs so its rooms, and the walls the camera shows round them, lie on it.
+int standInSideForRooms(const std::vector<DungeonRoom>& roomsIn);
+// The halls round the arrivals' tiles with their ladders back up and their corridors to the nearest room that holds
+// creatures (clear of the other stand-ins' scenes), the first room's own way up moved into the first hall (where it
+// stood, it led to a tile of the world no one may stand on); on the quest's dungeons also the corridors on and the
+// key's chest. Laid after every other stand-in of the map, so the rooms, arenas and homes it joins are in place.
 void standInDungeonRoads(cMapFileWriter& m, int mapIndexIn, const std::vector<DungeonRoom>& roomsIn,
                          const std::vector<LadderArrival>& arrivalsIn);
 

@@ -59,10 +59,6 @@ void standInMap0_Travel(cMapFileWriter& m) {
     m.addObject(o(O::rLadder_Wood_D), TRAVEL_LADDER_X, TRAVEL_LADDER_Y, false, -1, TRAVEL_LADDER_DUNGEON);
 }
 
-int standInDungeonSide(int mapIndexIn, int drawnSideIn) {
-    return mapIndexIn == TRAVEL_LADDER_DUNGEON ? std::max(drawnSideIn, static_cast<int>(TRAVEL_LADDER_Y) + 8) : drawnSideIn;
-}
-
 void standInDungeon_Travel(cMapFileWriter& m, int mapIndexIn) {
     if (mapIndexIn != TRAVEL_LADDER_DUNGEON) return;
     using T = DBTerrainBH;

@@ -28,10 +28,9 @@ constexpr int TRACK_FORK_X = TRAVEL_YARD_X0 + 26, TRACK_FORK_Y1 = TRACK_Y + 12, 
 constexpr int OBSTACLE_TRACK_Y = TRAVEL_YARD_Y0 + 36, OBSTACLE_TRACK_X0 = TRAVEL_YARD_X0 + 2,
               OBSTACLE_TRACK_X1 = TRAVEL_YARD_X0 + 22;
 constexpr int OBSTACLE_X = TRAVEL_YARD_X0 + 9, OBSTACLE_RAT_X = TRAVEL_YARD_X0 + 16, OBSTACLE_SWITCH = 505;
-// The dungeon the overworld ladder leads to, and the side its map needs so the ladder's tile lies on it.
+// The dungeon the overworld ladder leads to (its map grows to hold the ladder's tile with the other landings).
 constexpr int TRAVEL_LADDER_DUNGEON = 7;
 constexpr float TRAVEL_LADDER_X = TRAVEL_YARD_X0 + 36.5f, TRAVEL_LADDER_Y = TRAVEL_YARD_Y0 + 50.5f;
-int standInDungeonSide(int mapIndexIn, int drawnSideIn);
 // In that dungeon: the entry room round the ladder's tile with the ladder back up to the overworld.
 void standInDungeon_Travel(cMapFileWriter& m, int mapIndexIn);
 

@@ -9,16 +9,14 @@
 
 namespace respack {
 
-namespace {
-constexpr int START_X = 366, START_Y = 702;
-} // namespace
-
 void standInMap1_NewGameStart(cMapFileWriter& m) {
     // A stone room of 17 x 13 tiles centred on the start tile.
-    m.fillRect(START_X - 8, START_Y - 6, START_X + 8, START_Y + 6,
+    m.fillRect(NEWGAME_CELLAR_X - NEWGAME_CELLAR_REACH_X, NEWGAME_CELLAR_Y - NEWGAME_CELLAR_REACH_Y,
+               NEWGAME_CELLAR_X + NEWGAME_CELLAR_REACH_X, NEWGAME_CELLAR_Y + NEWGAME_CELLAR_REACH_Y,
                static_cast<uint8_t>(DBTerrainBH::rFloorStone1->mIndexInContainer));
     // The way up to the world map, a few steps north of the start.
-    m.addObject(DBMapObjectBH::rLadder_Wood_U->mIndexInContainer, START_X + 0.5f, START_Y - 4.5f, false, -1, 0);
+    m.addObject(DBMapObjectBH::rLadder_Wood_U->mIndexInContainer, NEWGAME_CELLAR_X + 0.5f, NEWGAME_CELLAR_Y - 4.5f,
+                false, -1, 0);
 }
 
 void standInMap0_CompanionTile(cMapFileWriter& m) {

@@ -202,7 +202,7 @@ using Room = DungeonRoom;
 
 // A dungeon's first draws: the side its rooms keep to.
 int drawLayoutSide(pf::Random& r, int mapIndexIn) {
-    const int drawn = standInDungeonSide(mapIndexIn, r.range(72, 129));
+    const int drawn = r.range(72, 129);
     return mapIndexIn == 1 ? STANDIN_MAP1_SIDE : drawn;
 }
 
@@ -226,8 +226,9 @@ pf::Random mapRandom(int mapIndexIn, uint32_t seedIn) {
     return pf::Random(static_cast<int32_t>(seedIn + static_cast<uint32_t>(mapIndexIn) * 7919u));
 }
 
-// The rooms keep to the side first drawn, whatever the map grew to for its characters' homes.
-std::vector<Room> dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn, int layoutSideIn) {
+// The rooms are drawn in a layout of the side first drawn, whatever the map grew to for its characters' homes, and
+// laid where the ladders land.
+std::vector<Room> dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn, uint32_t seedIn, int layoutSideIn) {
     using T = DBTerrainBH;
     using O = DBMapObjectBH;
     const int n = layoutSideIn;
@@ -238,8 +239,8 @@ std::vector<Room> dungeon(cMapFileWriter& m, pf::Random& r, int mapIndexIn, int 
                               t(T::rFloorStoneFramed1)};
     const uint8_t wall = walls[mapIndexIn % 5];
     const uint8_t floor = floors[mapIndexIn % 5];
-    m.fillRect(0, 0, n - 1, n - 1, wall);
-    std::vector<Room> rooms = drawRooms(r, n);
+    m.fillRect(0, 0, m.mSide - 1, m.mSide - 1, wall);
+    std::vector<Room> rooms = standInLayRooms(mapIndexIn, seedIn, drawRooms(r, n));
     for (const Room& room : rooms)
         m.fillRect(room.x0, room.y0, room.x1, room.y1, floor);
     // Corridors two cells wide join each room to the next, first along x, then along y.
@@ -299,7 +300,7 @@ std::vector<DungeonRoom> standInDungeonRooms(int mapIndexIn, uint32_t seedIn) {
     if (mapIndexIn <= 0 || mapIndexIn == 50 || mapIndexIn == 51) return {};
     pf::Random r = mapRandom(mapIndexIn, seedIn);
     const int layout = drawLayoutSide(r, mapIndexIn);
-    return drawRooms(r, layout);
+    return standInLayRooms(mapIndexIn, seedIn, drawRooms(r, layout));
 }
 
 cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
@@ -319,10 +320,14 @@ cMapFileWriter makeStandInMap(int mapIndexIn, uint32_t seedIn) {
     if (mapIndexIn == 51) return makeRogueArena();
     const int layout = drawLayoutSide(r, mapIndexIn);
     const std::vector<LadderArrival> arrivals = standInLadderArrivals(mapIndexIn, seedIn);
-    cMapFileWriter m(std::max({layout, standInSideForHomes(mapIndexIn), standInSideForBossArenas(mapIndexIn),
+    // The sewer's side holds the new game's cellar; a layout laid round the ladders needs what its rooms reach.
+    const std::vector<Room> laid = standInDungeonRooms(mapIndexIn, seedIn);
+    const int roomsSide =
+        mapIndexIn == 1 || arrivals.empty() || mapIndexIn >= ROGUE_HUB_MAP ? layout : standInSideForRooms(laid);
+    cMapFileWriter m(std::max({roomsSide, standInSideForHomes(mapIndexIn), standInSideForBossArenas(mapIndexIn),
                                standInSideForDungeonEntry(arrivals)}),
                      t(DBTerrainBH::rWallCave1));
-    const std::vector<Room> rooms = dungeon(m, r, mapIndexIn, layout);
+    const std::vector<Room> rooms = dungeon(m, r, mapIndexIn, seedIn, layout);
     const size_t dungeonObjects = m.mObjects.size();
     standInDungeon_Travel(m, mapIndexIn);
     standInHazardRoom(m, mapIndexIn);
