@@ -21,6 +21,7 @@
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/hud/cWindow_Fullmap.h"
+#include "ui/hud/cWindow_InteractionDescription.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadWrapper.h"
 
@@ -211,6 +212,37 @@ TEST_F(WindowSet, OpenFlagsDriveTheMovementGate) {
     casting->setActive(false, true);
     frames(1);
     EXPECT_FALSE(mSet->mAreAnyPlayerWindowsOpen);
+}
+
+// In two-player mode the second seat's interaction label leaves its own column for the middle while the main
+// seat has any window of its set open, a passive overlay that counts for the set included, and only while that
+// seat is in play.
+TEST_F(WindowSet, TheOtherSeatsLabelCentresWhileTheMainSeatHasAnyWindowOpen) {
+    TestWindow* casting = window("Casting", cWindow::WINDOWTYPE_PASSIVE);
+    casting->mForceAffect2PlayerwindowEvenIfPassive = true;
+    mSet->mWindow_Fishing_Casting = casting;
+    mSet->mHasFullyInit = false;
+    mSet->fullyInit_();
+    cPlayer::m2PlayerModeActive = true;
+    mSeat2->mIsActive_ = true;
+    auto* label = cWindow_InteractionDescription::createInScene(true, cGUITemplates::windowParent());
+    label->mLinkedPlayer = mSeat2.get();
+    const auto anchorWith = [&](const char* what, cWindow* open, bool mainInPlay) {
+        mSeat1->mIsActive_ = mainInPlay;
+        if (open) open->setActive(true, false);
+        label->setCurrentText("Talk", "", false);
+        const float x = label->mPositionAnchorX;
+        mSet->closeAll_PlayerMenuType_Windows({});
+        casting->setActive(false, false);
+        frames(1);
+        EXPECT_FALSE(mSet->mAreAnyPlayerWindowsOpen) << what;
+        return x;
+    };
+    EXPECT_FLOAT_EQ(anchorWith("nothing open", nullptr, true), 0.7f);
+    EXPECT_FLOAT_EQ(anchorWith("equipment", mSet->mWindow_Equipment, true), 0.5f);
+    EXPECT_FLOAT_EQ(anchorWith("inventory", mSet->mWindow_Inventory_Player, true), 0.5f);
+    EXPECT_FLOAT_EQ(anchorWith("fishing overlay", casting, true), 0.5f);
+    EXPECT_FLOAT_EQ(anchorWith("equipment of a seat out of play", mSet->mWindow_Equipment, false), 0.7f);
 }
 
 // The second seat's set comes from the template, sits first among its siblings and is linked to the

@@ -150,7 +150,8 @@ void cWindow_InteractionDescription::syncFor2PlayerModeChange(bool isMainPlayer)
         x = isMainPlayer ? 0.3f : 0.7f;
         cPlayer* other = mLinkedPlayer ? mLinkedPlayer->getOtherPlayer() : nullptr;
         cPlayerWindowCollection* set = other ? other->mPlayerWindow : nullptr;
-        if (other && other->mIsActive_ && set && set->isInventoryOpen()) x = 0.5f;
+        // Any window of the other seat's set takes that seat's column, not only its inventory.
+        if (other && other->mIsActive_ && set && set->mAreAnyPlayerWindowsOpen) x = 0.5f;
     }
     if (x == mAnchorX_Synced) return;
     mAnchorX_Synced = x;
