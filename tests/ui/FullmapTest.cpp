@@ -171,6 +171,31 @@ TEST_F(Fullmap, EachContextShowsOnlyThePlacesItMay) {
     (void)weather;
 }
 
+// The pad starts the travel question on the post nearest the player, wherever the posts lie on the picture.
+TEST_F(Fullmap, TheFastTravelCursorStartsOnThePostNearestThePlayer) {
+    place(DBPOI::BASETYPE_MYLOCATION, 0, 0, true);
+    // The camera, and so the player's cursor, is at (500, 250).
+    cPOIData* north = place(DBPOI::BASETYPE_FASTTRAVEL, 100, 40, true);
+    cPOIData* near = place(DBPOI::BASETYPE_FASTTRAVEL, 520, 262, true);
+    cPOIData* south = place(DBPOI::BASETYPE_FASTTRAVEL, 900, 480, true);
+    listsBuilt();
+    struct Case {
+        pf::Vec2 camera;
+        cPOIData* want;
+    };
+    for (auto [camera, want] : std::vector<Case>{{{500, 257}, near}, {{120, 40}, north}, {{880, 470}, south}}) {
+        cCamera::mMapPosition.set(camera.x, camera.y, 0);
+        cWindow_Fullmap::setActive_Context_FastTravel(mSeat1.get(), {});
+        auto* got =
+            dynamic_cast<cGUIButton_MapCursor*>(map->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false));
+        ASSERT_NE(got, nullptr) << camera.x;
+        EXPECT_EQ(got->mLinkedPOIData, want) << camera.x << ", " << camera.y;
+    }
+    // Outside the travel view the pad starts on close.
+    cWindow_Fullmap::setActive_Context_Normal(mSeat1.get());
+    EXPECT_EQ(map->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), map->mButton_Close);
+}
+
 TEST_F(Fullmap, ADungeonShowsItsLaddersAndHidesTheOverworldButtons) {
     place(DBPOI::BASETYPE_MYLOCATION, 0, 0, true);
     place(DBPOI::BASETYPE_SETTLEMENT, 100, 300, true);

@@ -531,11 +531,12 @@ cGUIButton* cWindow_Fullmap::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool
     if (mContext_Requested != CONTEXT_FASTTRAVEL || !mCursorSet_POI || !mCursor_Me) return mButton_Close;
     cGUIButton* best = nullptr;
     float bestSq = 0;
-    const pf::Vec2 me = mCursor_Me->mGameObject ? mCursor_Me->mGameObject->position() : pf::Vec2{};
+    // The cursors are placed through their rect transforms, which alone know where they stand on screen.
+    const pf::Vec2 me = mCursor_Me->screenPosition();
     for (int i = 0; i < mCursorSet_POI->mCursor_Total; i++) {
         cGUIButton_MapCursor* c = mCursorSet_POI->mCursor_Array[static_cast<size_t>(i)];
         if (!c || !c->isActive() || !c->mGameObject) continue;
-        const pf::Vec2 d = c->mGameObject->position() - me;
+        const pf::Vec2 d = c->screenPosition() - me;
         const float sq = d.x * d.x + d.y * d.y;
         if (!best || sq < bestSq) {
             best = c;
