@@ -16,6 +16,7 @@
 #include "ui/cClickInfo.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
@@ -216,9 +217,13 @@ cGUIButton* cWindow_Equipment::joypad_GetDefaultButtonFromJoypadComeIntoScope(bo
     return getSlotButton(fromOtherWindowIn ? RING_3 : HEAD);
 }
 
-void cWindow_Equipment::sync() {
-    if (!mHasFullyInit) return;
-    cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
+void cWindow_Equipment::syncToPlayer() {
+    // A closed window keeps what it showed; the next opening reads the worn items afresh.
+    if (!mIsActive || !mLinkedPlayer) return;
+    if (cPlayerWindowCollection* set = mLinkedPlayer->mPlayerWindow; set && set->mWindow_SmartBoxMain)
+        set->mWindow_SmartBoxMain->setSomethingChanged_ForceSyncSmartBoxes_();
+    fullyInit();
+    cEntity* e = mLinkedPlayer->mCurrentlyControllingEntity;
     cPlayerData* worn = e ? e->mPlayerData : nullptr;
     for (size_t i = 0; i < mEquipSlots.size(); i++) {
         cItem* item = worn && i < worn->mEquipSlot.size() ? worn->mEquipSlot[i].mItem : nullptr;
@@ -241,7 +246,7 @@ void cWindow_Equipment::sync() {
 }
 
 void cWindow_Equipment::onActivated() {
-    sync();
+    syncToPlayer();
     windowPosition_SetAutoMove_FromOffscreenToOnScreen();
 }
 
@@ -250,17 +255,24 @@ bool cWindow_Equipment::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo* clickI
         cGUIButton_InvSlot* button = slot->mInvSlotButton;
         if (!button || button != bIn) continue;
         cItem* item = button->mLinkedItem;
-        if (!item) return false;
         cDragAndDropManager* drag = mLinkedPlayer ? mLinkedPlayer->mDragAndDropManager : nullptr;
         // A left press or a touch picks the worn item up; a right press or the pad's submit uses (takes off) it.
         if (clickInfoIn && (clickInfoIn->mMouse_LeftClick || clickInfoIn->mTouch)) {
+            if (!item) return false;
             if (drag) drag->setDrag_FromEquipment(clickInfoIn, item, button);
             return true;
         }
         if (!clickInfoIn || clickInfoIn->mMouse_RightClick || clickInfoIn->mJoypad_Submit) {
-            cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(this, item, mLinkedPlayer, false);
+            // An empty slot is still a use: the rule hub answers it with its cannot-use sound.
+            if (!item) {
+                cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
+                cGameChanger::item_RequestUseItem(static_cast<cItem*>(nullptr), e, true);
+            } else {
+                cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(this, item, mLinkedPlayer, false);
+            }
             return true;
         }
+        if (!item) return false;
         // The pad's other buttons start the same drag without claiming the click.
         if (clickInfoIn->mJoypad && drag) drag->setDrag_FromEquipment(clickInfoIn, item, button);
         return false;

@@ -40,8 +40,8 @@ public:
     explicit cWindow_Equipment(bool isForPlayer2In = false);
     static cWindow_Equipment* createInScene(bool isForPlayer2In, pf::Object* parentIn = nullptr);
     ~cWindow_Equipment() override;
-    // Refreshes the slots from the seat's worn items.
-    void sync();
+    // Refreshes the slots and the stat column from the seat's controlled entity; nothing while closed or unbound.
+    void syncToPlayer();
     void onCreate() override;
     void onActivated() override;
     // The ring column nearest the inventory when arriving from another window, else the head.

@@ -115,7 +115,7 @@ TEST_F(EquipmentStats, EmptySlotsAreNamedAndEveryValueHasItsCaption) {
     cItem* ring = world.give(piece("Ring"));
     ASSERT_TRUE(
         cGameChanger::equip_RequestEquipItem(ring, &world.hero, DBEquipSlotBH::ID_RING_0, false, false, true, true));
-    w->sync();
+    w->syncToPlayer();
     EXPECT_FALSE(w->mEquipSlots[DBEquipSlotBH::ID_RING_0]->mText_SlotLabel->object()->activeSelf());
     EXPECT_TRUE(w->mEquipSlots[2]->mText_SlotLabel->object()->activeSelf());
 }

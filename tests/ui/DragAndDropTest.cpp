@@ -257,7 +257,7 @@ TEST_F(DragAndDrop, APressOnAWornItemInTheEquipmentWindowPicksItUpAndOffEveryWin
     cItem* mine = world.give(ring);
     ASSERT_TRUE(cGameChanger::equip_RequestEquipItem(mine, &world.hero, -1, false, false, false, false));
     equipment->setActive(true, true);
-    equipment->sync();
+    equipment->syncToPlayer();
     auto* from = dynamic_cast<cGUIButton_InvSlot*>(equipment->getSlotButton(mine->mEquippedToSlot));
     ASSERT_NE(from, nullptr);
     ASSERT_EQ(from->mLinkedItem, mine);

@@ -422,14 +422,15 @@ TEST_F(WindowSet, TheEquipmentWindowShowsWornItemsAndAClickTakesOneOff) {
     ASSERT_NE(eq, nullptr);
     mSet->requestWindow_Equipment();
     eq->setPlayer(world.seat);
-    eq->sync();
+    eq->syncToPlayer();
     auto* slot = dynamic_cast<cGUIButton_InvSlot*>(eq->getSlotButton(DBEquipSlotBH::ID_HAND_B));
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->mLinkedItem, item);
     auto* empty = dynamic_cast<cGUIButton_InvSlot*>(eq->getSlotButton(DBEquipSlotBH::ID_HAND_F));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->mLinkedItem, nullptr);
-    EXPECT_FALSE(eq->button_HandleClick(empty, nullptr));
+    // Using an empty slot is claimed: the rule hub answers it with its cannot-use sound.
+    EXPECT_TRUE(eq->button_HandleClick(empty, nullptr));
     EXPECT_TRUE(eq->button_HandleClick(slot, nullptr));
     EXPECT_EQ(world.worn(DBEquipSlotBH::ID_HAND_B), nullptr);
     EXPECT_FALSE(item->isEquipped());

@@ -570,7 +570,7 @@ void cPlayerWindowCollection::sync_FromSetControllingEntity() {
 }
 
 void cPlayerWindowCollection::sync_FromEntityRecalc() {
-    if (isOpen(mWindow_Equipment)) mWindow_Equipment->sync();
+    if (isOpen(mWindow_Equipment)) mWindow_Equipment->syncToPlayer();
     if (isOpen(mWindow_Attributes)) mWindow_Attributes->syncToPlayer();
     if (isOpen(mWindow_Skills)) mWindow_Skills->sync();
 }
@@ -581,7 +581,7 @@ void cPlayerWindowCollection::sync_SyncAllPlayerWindows_JustThoseRelatedToItems(
         e->mInventory->forceCountCurrency();
     if (isOpen(mWindow_Inventory_Other)) mWindow_Inventory_Other->sync();
     if (mWindow_Inventory_Player) mWindow_Inventory_Player->sync();
-    if (mWindow_Equipment) mWindow_Equipment->sync();
+    if (mWindow_Equipment) mWindow_Equipment->syncToPlayer();
     if (mWindow_Hotbar) mWindow_Hotbar->sync();
     if (isOpen(mWindow_Shop)) mWindow_Shop->syncToShop();
     if (isOpen(mWindow_ShopConfirm)) mWindow_ShopConfirm->sync();

@@ -1,0 +1,94 @@
+// The equipment window of the seat's real window set: what a closed window keeps while the character changes what
+// it wears, and what a use of an empty slot does.
+#include <gtest/gtest.h>
+
+#include "ambience/cAudioClipGroup.h"
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
+#include "core/cSpawnManager.h"
+#include "menus/MenusFixture.h"
+#include "menus/cWindow_Equipment.h"
+#include "platform/Audio.h"
+#include "platform/Label.h"
+#include "platform/Object.h"
+#include "platform/Resources.h"
+#include "rules/cGameChanger.h"
+#include "support/SoundTables.h"
+#include "ui/input/cDragAndDropManager.h"
+#include "ui/input/cGUIButtonCollection_EquipSlot.h"
+
+namespace {
+
+using menusfixture::MenusFixture;
+
+class EquipmentWindow : public MenusFixture {
+protected:
+    cWindow_Equipment* eq() const { return set->mWindow_Equipment; }
+    cGUIButton_InvSlot* slot(int i) const { return dynamic_cast<cGUIButton_InvSlot*>(eq()->getSlotButton(i)); }
+    // The window in place after its slide, so it takes pointer clicks.
+    void settle() {
+        eq()->windowPosition_ForceDisableAutomove();
+        eq()->setWorldPosition(eq()->mAutoMove_TargetPosition);
+        eq()->buttons_RecalcAllPixelSizes();
+    }
+};
+
+// A ring put on while the window is closed leaves the closed window as it was; the next opening shows the ring.
+TEST_F(EquipmentWindow, AClosedWindowKeepsItsSlotsUntilItOpensAgain) {
+    set->requestWindow_Equipment();
+    ASSERT_TRUE(eq()->mIsActive);
+    ASSERT_NE(slot(DBEquipSlotBH::ID_RING_0), nullptr);
+    EXPECT_EQ(slot(DBEquipSlotBH::ID_RING_0)->mLinkedItem, nullptr);
+    set->closeAll_PlayerMenuType_Windows({});
+    ASSERT_FALSE(eq()->mIsActive);
+
+    cItem* ring = world.give(piece("Ring"));
+    // The equip request re-synchronises the seat's item windows.
+    ASSERT_TRUE(
+        cGameChanger::equip_RequestEquipItem(ring, &world.hero, DBEquipSlotBH::ID_RING_0, false, false, true, true));
+    EXPECT_EQ(slot(DBEquipSlotBH::ID_RING_0)->mLinkedItem, nullptr) << "a closed window was redrawn";
+    EXPECT_TRUE(eq()->mEquipSlots[DBEquipSlotBH::ID_RING_0]->mText_SlotLabel->object()->activeSelf());
+
+    set->requestWindow_Equipment();
+    EXPECT_EQ(slot(DBEquipSlotBH::ID_RING_0)->mLinkedItem, ring);
+    EXPECT_FALSE(eq()->mEquipSlots[DBEquipSlotBH::ID_RING_0]->mText_SlotLabel->object()->activeSelf());
+}
+
+// A right click on an empty slot, through the window's click walk, is claimed and sounds the rule hub's
+// cannot-use group; a left click there starts nothing.
+TEST_F(EquipmentWindow, ARightClickOnAnEmptySlotIsClaimedWithTheCannotUseSound) {
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    pf::Audio::init();
+    pf::Audio::resetVoices();
+    pf::Object::create("sound player")->addComponent<cAudioSFX>();
+    testsupport::soundTablesWithSources();
+    const auto heard = [] {
+        bool out = false;
+        for (const pf::Audio::VoiceReport& v : pf::Audio::reportVoices())
+            out = out || v.source == cAudioSFXBH::sItem_CannotUse->mAudioSource_SFXOnly;
+        return out;
+    };
+    set->requestWindow_Equipment();
+    settle();
+    cGUIButton_InvSlot* empty = slot(DBEquipSlotBH::ID_HAND_F);
+    ASSERT_NE(empty, nullptr);
+    ASSERT_EQ(empty->mLinkedItem, nullptr);
+
+    // A left click there picks nothing up; the window's backdrop takes it.
+    eq()->button_CheckClicks(mouse(empty));
+    EXPECT_FALSE(heard());
+    EXPECT_FALSE(world.seat->mDragAndDropManager->mIsActive);
+
+    cClickInfo* right = clickRecord->setAsMouse_RightClick(empty->screenPosition());
+    EXPECT_TRUE(eq()->button_CheckClicks(right));
+    EXPECT_TRUE(heard());
+    EXPECT_TRUE(eq()->mIsActive);
+
+    cAudioSFXBH::resetAllForTest();
+    cSpawnManager::mPrefab_Audio_AudioSourceSFX.clear();
+    pf::Audio::resetVoices();
+    pf::Audio::shutdown();
+    pf::Audio::clearCache();
+}
+
+} // namespace
