@@ -10,6 +10,7 @@
 #include "rules/cGameChanger.h"
 #include "story/DBQuest.h"
 #include "story/cQuestData.h"
+#include "text/cLanguage.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
@@ -136,10 +137,14 @@ void cWindow_QuestLog::onActivated() {
     windowPosition_SetAutoMove_FromOffscreenToOnScreen();
 }
 
+std::string cWindow_QuestLog::frame_FixedTitle() const {
+    return cLanguage::PLAYERMENU_TITLES_QUEST_LOG;
+}
+
 void cWindow_QuestLog::sync() {
     if (!mIsActive || !mLinkedPlayer) return;
     fullyInit();
-    if (mText_Title) mText_Title->setText(TITLE);
+    if (mText_Title) mText_Title->setText(frame_FixedTitle());
     const auto list = DBQuest::getCurrentQuests_ActiveFirst();
     const int total = list ? static_cast<int>(list->size()) : 0;
     const int perPage = std::max(1, static_cast<int>(mQuestLogSubs.size()));

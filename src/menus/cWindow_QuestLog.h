@@ -38,7 +38,6 @@ class cWindow_QuestLog : public cWindow_CharacterFrame {
 public:
     static constexpr int ROWS_PER_PAGE = 8;
     static constexpr const char* CHILD_ROWS = "container";
-    static constexpr const char* TITLE = "任务日志";
 
     std::unique_ptr<cGUIPageSystem> mPageSystem;
     std::vector<cWindow_QuestLog_Sub> mQuestLogSubs;
@@ -62,7 +61,7 @@ protected:
         return [this] { sync(); };
     }
     void frame_BuildContent() override;
-    std::string frame_FixedTitle() const override { return TITLE; }
+    std::string frame_FixedTitle() const override;
     void frame_SetupJoypad() override;
     bool frame_HandleOwnClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
     cGUIButton* frame_LinkButton(int idIn) override;

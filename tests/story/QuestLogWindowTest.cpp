@@ -44,7 +44,7 @@ protected:
 
 TEST_F(QuestLogWindow, ListsStartedQuestsActiveFirstInPagesOfItsRows) {
     log->sync();
-    EXPECT_EQ(log->mText_Title->text(), "任务日志");
+    EXPECT_EQ(log->mText_Title->text(), "Quest log");
     EXPECT_EQ(visibleEntries(), 0);
     // Ten active quests and one complete one; one never started.
     for (int i = 0; i < 11; i++)
