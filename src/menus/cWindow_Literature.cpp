@@ -29,6 +29,7 @@ constexpr float WINDOW_W = 900.0f;
 constexpr float WINDOW_H = 560.0f;
 constexpr float PAGE_W = 380.0f;
 constexpr float PAGE_H = 400.0f;
+constexpr float BACKDROP_EXTENT = 40000.0f;
 
 pf::Label* textLabel(pf::Object* o, float size, pf::TextAlign alignIn) {
     auto* l = o->addComponent<pf::Label>("");
@@ -62,6 +63,10 @@ cWindow_Literature::~cWindow_Literature() {
 
 pf::Object* cWindow_Literature::buildLayout(pf::Object* parentIn) {
     pf::Object* w = buildFrameLayout(parentIn, "Window_Literature", {WINDOW_W, WINDOW_H});
+    // The window is modal: a click anywhere around the board must reach it, so the frame's picture becomes the
+    // board and an invisible backdrop far larger than any screen takes the clicks that hit no button.
+    if (pf::Object* board = w->findChild(cGUITemplates::CHILD_BACKDROP)) board->setName(CHILD_BOARD);
+    cGUITemplates::rectChild(w, cGUITemplates::CHILD_BACKDROP, {BACKDROP_EXTENT, BACKDROP_EXTENT});
     // A text on its paper, faded in when it changes.
     auto paper = [](pf::Object* parent, const char* nameIn, pf::Vec2 sizeIn, float xIn, pf::Color32 colourIn,
                     float fontIn, pf::TextAlign alignIn) {
@@ -277,6 +282,11 @@ cGUIButton* cWindow_Literature::joypad_GetDefaultButtonFromJoypadComeIntoScope(b
     cGUIButton* next = mContext_Book ? mContext_Book->mButton_PageNext : nullptr;
     if (next && next->isActive()) return next;
     return mButton_Close;
+}
+
+void cWindow_Literature::onBackdropClicked(cClickInfo*) {
+    if (pf::Time::unscaledTime() < mClickableFrom || mCurrentContext == mContext_Book) return;
+    processClose();
 }
 
 void cWindow_Literature::button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) {

@@ -19,6 +19,8 @@ public:
     static constexpr const char* CHILD_CONTEXT_BOOK = "contextBook";
     static constexpr const char* CHILD_PREV = "contextBook/buttonPrev";
     static constexpr const char* CHILD_NEXT = "contextBook/buttonNext";
+    // The frame's own picture; the backdrop that takes the clicks around it covers the whole screen.
+    static constexpr const char* CHILD_BOARD = "board";
     // Clicks other than the page keys wait this long after an opening, so the press that opened it does not
     // close it at once.
     static constexpr double CLICK_DELAY = 0.6;
@@ -50,6 +52,8 @@ public:
     cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) override;
     // Only the pad's cancel closes the window; the keyboard's way out is the close button.
     void button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) override;
+    // A click beside a sign puts it away once the opening's delay is over; a book stays until closed.
+    void onBackdropClicked(cClickInfo* clickInfoIn) override;
 
     // None logs and opens nothing. Skipping to the last page opens at the last spread.
     void setCurrent(cPlayer* p, cLiteratureData* lit, bool skipToLastPage);

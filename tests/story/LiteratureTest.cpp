@@ -6,6 +6,7 @@
 
 #include "../ui/GUIFixture.h"
 #include "content/DBLiteratureBH.h"
+#include "core/cGameTimer.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
@@ -20,6 +21,7 @@
 #include "story/cLiteratureData.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
+#include "ui/cGUIManager.h"
 #include "ui/input/cJoypadExtension_Button.h"
 
 namespace {
@@ -203,6 +205,38 @@ TEST_F(Literature, ClicksInTheFirstMomentsAreSwallowedButPageKeysTurn) {
         pf::Time::beginFrame(1.0f / 60.0f); // past 0.6 s
     EXPECT_TRUE(window->button_HandleClick(window->mContext_Book->mButton_PageNext, click.setAsMouse_LeftClick({})));
     EXPECT_EQ(window->mPage_Current, 2);
+}
+
+// A click beside the board, routed by the window manager as the input flow routes a mouse click, is the window's:
+// it puts a sign away once the opening's delay is over, lifting the pause, and leaves a book open.
+TEST_F(Literature, AClickBesideASignClosesItAfterTheDelayButABookStays) {
+    seatHero();
+    cClickInfo click(seat);
+    const auto besideTheBoard = [&](pf::Vec2 at) {
+        return cGUIManager::clicks_RouteMouseOrTouch(click.setAsMouse_LeftClick(at));
+    };
+    const auto wait = [](int frames) {
+        for (int i = 0; i < frames; i++)
+            pf::Time::beginFrame(1.0f / 60.0f);
+    };
+    cGameChanger::literature_Request(seat, 0, false);
+    ASSERT_TRUE(window->mIsActive);
+    ASSERT_TRUE(window->isSignLayout());
+    EXPECT_TRUE(cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_GUI_LITERATUREOPEN]);
+    wait(18); // 0.3 s
+    EXPECT_TRUE(besideTheBoard({12, 12}));
+    EXPECT_TRUE(window->mIsActive) << "the click that opened the sign must not close it";
+    wait(30); // past 0.6 s
+    EXPECT_TRUE(besideTheBoard({1268, 708}));
+    EXPECT_FALSE(window->mIsActive);
+    EXPECT_FALSE(cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_GUI_LITERATUREOPEN]);
+
+    cGameChanger::literature_Request(seat, 52, false);
+    ASSERT_TRUE(window->mIsActive);
+    wait(48);
+    EXPECT_TRUE(besideTheBoard({12, 12})) << "the book takes the click and ignores it";
+    EXPECT_TRUE(window->mIsActive);
+    window->processClose();
 }
 
 TEST_F(Literature, ARecordOfAnUnknownLayoutDrawsNothing) {
