@@ -38,8 +38,17 @@ void cWindow_Drop::onCreate() {
 }
 
 void cWindow_Drop::frame_BuildContent() {
-    mButton_Drop =
-        button_CreateFromUIImageTransform(object()->findChild(CHILD_ARROW), nullptr, -1, AUDIOTYPE_NORMALCLICK);
+    pf::Object* arrow = object()->findChild(CHILD_ARROW);
+    if (!arrow) return;
+    mButtonDrop_Owned = std::make_unique<cGUIButton>(this, arrow, AUDIOTYPE_NORMALCLICK);
+    mButtonDrop = mButtonDrop_Owned.get();
+    mButtonDrop->recalcPixelSize();
+}
+
+void cWindow_Drop::onActivated() {
+    // Outside the window's button list the target misses the window's own size updates; the pad's cursor rests on
+    // it by its size, and the seat's part of the screen may have been rescaled since the last drag.
+    if (mButtonDrop) mButtonDrop->recalcPixelSize();
 }
 
 void cWindow_Drop::frame_SetupJoypad() {

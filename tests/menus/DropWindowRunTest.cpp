@@ -69,7 +69,7 @@ TEST(DropWindowRun, AnItemDraggedWithThePadOntoTheDropWindowGoesOnTheGround) {
             if (drag.mSource_Item) stack = drag.mSource_Item->mQuantity;
             shownWhileDragging = drop->mIsActive && drop->object()->activeInHierarchy();
             const cJoypadWrapper* p = seat->mInputManager_Mem ? seat->mInputManager_Mem->mJoypadWrapper.get() : nullptr;
-            cursorOnArrow = p && p->mGUINav_CurrentWindow == drop && p->mGUINav_CurrentButton == drop->mButton_Drop;
+            cursorOnArrow = p && p->mGUINav_CurrentWindow == drop && p->mGUINav_CurrentButton == drop->mButtonDrop;
             pf::Renderer::saveScreenshot(shot);
         }
         if (frame == raw(END)) {
