@@ -284,8 +284,12 @@ cGUIButton* cWindow_Literature::joypad_GetDefaultButtonFromJoypadComeIntoScope(b
     return mButton_Close;
 }
 
-void cWindow_Literature::onBackdropClicked(cClickInfo*) {
+void cWindow_Literature::onBackdropClicked(cClickInfo* clickInfoIn) {
     if (pf::Time::unscaledTime() < mClickableFrom || mCurrentContext == mContext_Book) return;
+    // The backdrop lies under the board too: a click on the sign itself is a reader's, not a way out.
+    const pf::Object* board = object() ? object()->findChild(CHILD_BOARD) : nullptr;
+    const auto* boardRect = board ? board->getComponent<pf::RectTransform>() : nullptr;
+    if (clickInfoIn && boardRect && boardRect->containsScreenPoint(clickInfoIn->mScreenPixelPosition)) return;
     processClose();
 }
 

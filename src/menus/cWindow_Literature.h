@@ -52,7 +52,8 @@ public:
     cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) override;
     // Only the pad's cancel closes the window; the keyboard's way out is the close button.
     void button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn) override;
-    // A click beside a sign puts it away once the opening's delay is over; a book stays until closed.
+    // A click beside a sign (not on its board) puts it away once the opening's delay is over; a book stays until
+    // closed.
     void onBackdropClicked(cClickInfo* clickInfoIn) override;
 
     // None logs and opens nothing. Skipping to the last page opens at the last spread.

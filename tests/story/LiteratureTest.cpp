@@ -227,6 +227,11 @@ TEST_F(Literature, AClickBesideASignClosesItAfterTheDelayButABookStays) {
     EXPECT_TRUE(besideTheBoard({12, 12}));
     EXPECT_TRUE(window->mIsActive) << "the click that opened the sign must not close it";
     wait(30); // past 0.6 s
+    const pf::Object* board = window->object()->findChild(cWindow_Literature::CHILD_BOARD);
+    ASSERT_NE(board, nullptr);
+    const pf::Rectf onTheBoard = board->getComponent<pf::RectTransform>()->worldRect();
+    EXPECT_TRUE(besideTheBoard({onTheBoard.x + onTheBoard.w * 0.5f, onTheBoard.y + onTheBoard.h * 0.5f}));
+    EXPECT_TRUE(window->mIsActive) << "a click on the sign itself is not one beside it";
     EXPECT_TRUE(besideTheBoard({1268, 708}));
     EXPECT_FALSE(window->mIsActive);
     EXPECT_FALSE(cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_GUI_LITERATUREOPEN]);
