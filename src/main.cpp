@@ -7,6 +7,7 @@
 
 #include "app/cCoreScenes.h"
 #include "app/cDevCrowd.h"
+#include "app/cDormantDemo.h"
 #include "content/DBMapObjectBH.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     return pf::App::run(options, [firstScene, crowd] {
         pf::Time::setFixedDeltaTime(cGameSettings::PHYSICS_FIXEDDELTATIME);
         PlatformDemo::registerScene();
+        cDormantDemo::registerScene();
         cCoreScenes::registerAll();
         pf::Scenes::load(firstScene.empty() ? std::string(cCoreScenes::SCENE_SPLASH) : firstScene);
         if (crowd > 0) cDevCrowd::createKept(crowd);

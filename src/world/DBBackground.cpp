@@ -1,8 +1,9 @@
 #include "world/DBBackground.h"
 
+#include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "platform/Object.h"
-#include "platform/Resources.h"
+#include "platform/SpriteRenderer.h"
 
 DBBackground::~DBBackground() {
     if (mInstance == this) mInstance = nullptr;
@@ -59,8 +60,15 @@ void cBackgroundManager::setBackground(cBackgroundData* rowIn, bool) {
     mQueuedBackgroundRequest.clear();
     mCurrentBackground = rowIn;
     if (!rowIn) return;
-    // The picture itself needs a scene object named "BackgroundSpriteRenderer", which only level scenes have; this
-    // game has none, so a row is remembered and nothing is drawn. LATER(world)
-    if (!mSpriteRenderer) mSpriteRenderer = pf::Object::find("BackgroundSpriteRenderer");
-    if (!pf::Resources::exists(rowIn->mFileName)) cUtil::log("BACKGROUND FILE NOT FOUND! Path=" + rowIn->mFileName);
+    if (!mSpriteRenderer)
+        if (pf::Object* o = pf::Object::find("BackgroundSpriteRenderer"))
+            mSpriteRenderer = o->getComponent<pf::SpriteRenderer>();
+    pf::Sprite* sprite =
+        cUtil::sprite_LoadFromResources(std::string(cGameSettings::PATH_RESOURCE_BACKGROUNDS) + rowIn->mFileName);
+    if (!sprite) cUtil::log("BACKGROUND FILE NOT FOUND! Path=" + rowIn->mFileName);
+    if (!mSpriteRenderer) return;
+    mSpriteRenderer->setSprite(sprite);
+    // A missing picture leaves the backdrop empty rather than showing the last one or the missing-sprite stand-in.
+    mSpriteRenderer->setEnabled(sprite != nullptr);
+    cUtil::sprite_SetScaleToFillScreen(mSpriteRenderer, true, 1, false);
 }

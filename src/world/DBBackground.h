@@ -6,6 +6,10 @@
 
 #include "core/cColor.h"
 
+namespace pf {
+class SpriteRenderer;
+}
+
 // One full-screen background picture of the dormant backgrounds feature.
 class cBackgroundData {
 public:
@@ -16,7 +20,8 @@ public:
     cColor mColorLighting{1, 1, 1, 1};
 };
 
-// The background table. This game builds its two rows but nothing in it ever shows one.
+// The background table. This game builds its two rows but nothing in it ever shows one; the resource pack carries a
+// picture for each, so a game that does show them draws something.
 class DBBackground {
 public:
     inline static DBBackground* mInstance = nullptr;
@@ -38,13 +43,14 @@ public:
     static void resetAllForTest();
 };
 
-// The dormant full-screen background: which row shows and where. Only its resets run in this game.
+// The full-screen background of level scenes: which row shows, drawn by the scene's "BackgroundSpriteRenderer". Only
+// its resets run in this game, which has no level scenes.
 class cBackgroundManager {
 public:
     cBackgroundManager() = delete;
 
     inline static cBackgroundData* mCurrentBackground = nullptr;
-    inline static void* mSpriteRenderer = nullptr;
+    inline static pf::SpriteRenderer* mSpriteRenderer = nullptr;
     inline static std::string mQueuedBackgroundRequest;
 
     static void resetAllFromGameExit();
@@ -52,7 +58,8 @@ public:
     // With the flag set while one shows, only remembers the name; otherwise shows the row of that file name.
     static void requestBackground(const std::string& nameIn, bool unloadAndScreenFadeIfNotCurrent,
                                   bool isFromDiaScriptNow);
-    // None clears the current background without touching the screen.
+    // None clears the current background without touching the screen. A row's picture, found by its file name among
+    // the resources, is stretched over the whole view; without one the renderer draws nothing.
     static void setBackground(cBackgroundData* rowIn, bool isFromDiaScriptNow);
     static void updateManual() {}
     static void resetAllForTest() { resetAllFromGameExit(), mQueuedBackgroundRequest.clear(); }

@@ -10,9 +10,13 @@ class BoxCollider;
 } // namespace pf
 
 // The light beam of a flying mount (a dormant feature: no mount of this game carries one and nothing switches it
-// on). It reaches down to the ground below it and carries pickups up.
+// on). It reaches down to the ground below it and carries pickups up. Its source sits in src/entities beside the
+// mount that ticks it and the seats whose presence and downward cast it reads.
 class cUFOBeam : public pf::Component {
 public:
+    // How far below its top the beam looks for the ground.
+    static constexpr float RAY_LENGTH = 20;
+
     bool mShouldBeOn = false;
     bool mShouldBeOn_HasBeenSetYet = false;
     float mOriginalBeamHeight = 1;

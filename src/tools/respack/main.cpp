@@ -1,5 +1,6 @@
 #include "tools/respack/PackAbilityArt.h"
 #include "tools/respack/PackAtlases.h"
+#include "tools/respack/PackBackgrounds.h"
 #include "tools/respack/PackFont.h"
 #include "tools/respack/PackGuideImages.h"
 #include "tools/respack/PackIndex.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     ok = respack::writeMapGraphics(outDir) && ok;
     ok = respack::writeWaypoints(outDir) && ok;
     ok = respack::writeGuideImages(outDir) && ok;
+    ok = respack::writeBackgrounds(outDir) && ok;
     ok = respack::writeIndex(outDir) && ok;
     pf::setLogSink({});
     pf::setLogToStderr(true);
