@@ -27,6 +27,7 @@ class cFishingGameData;
 class cBuff;
 class cEntityData;
 class cEntityPlaceholder;
+class cEntityPlaceholder_SideScroller;
 class cEntityExtension_Status;
 class cEntityExtension_PortalPersonal;
 class cEntityExtension_VisualNovel;
@@ -101,6 +102,8 @@ public:
     pf::SpriteRenderer* mSpriteRenderer_Shadow = nullptr;
 
     cEntityPlaceholder* mLinkedPlaceholder = nullptr;
+    // The level scene's record of a side-scroller character; none on maps.
+    cEntityPlaceholder_SideScroller* mLinkedPlaceholder_SideScroller = nullptr;
     bool mIsActive = true;
     bool mIsActive_HasBeenSetYet = false;
 
@@ -197,6 +200,9 @@ public:
     static cEntity* container_FindFree_UNIQUEPREFAB(cUniquePrefabData* prefabDataIn);
     // A player character's entity (kept across scenes), linked to the seat when one is given.
     static cEntity* container_SpawnNew_AsPlayer(cPlayer* p);
+    // A level scene's character: the entity on the record's own scene object (not pooled), made live from it; null
+    // when that object carries no entity.
+    static cEntity* container_SpawnNew_SideScroller(cEntityPlaceholder_SideScroller* placeholderIn);
     static void container_ClearAll_ExceptPlayers();
     static void container_Spine_SetAllVisible(bool) {}
     // A template pool's next length: x 1.8 truncated, but always at least one more slot.
@@ -213,6 +219,8 @@ public:
     void initFromJustSpawned();
     void setActive(bool valIn);
     bool initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveNow, bool isCreatureParty);
+    // The first time keeps where the scene placed it as its spawn point; later it goes back there, whole again.
+    bool initFromNewData_SideScroller(cEntityPlaceholder_SideScroller* placeholderIn);
     void resetGenericValuesFromInit();
     void setAsPlayer();
     void setAsCreatureParty(cEntityData* d, cFactionData* f, cCreatureParty* c);

@@ -33,6 +33,8 @@ public:
     static constexpr int ACTION_SYSTEMBUTTON_JUMP = 106;
     static constexpr int ACTION_SYSTEMBUTTON_CHARACTERTOGGLE = 107;
     static constexpr int GAME_RPG_CHANGEMAPREQUESTFULFIL = 500;
+    // Made only by the level loader's request, which nothing in this game calls.
+    static constexpr int GAME_RPG_CHANGELEVELREQUESTFULFIL = 501;
     static constexpr int GAME_PLAYER_RESPAWNALLPLAYERS_FROMDEATHSCREENFADE = 550;
     static constexpr int GAME_SWITCH_PROCESSSWITCH = 551;
     static constexpr int GAME_SLEEP_FULFIL = 552;

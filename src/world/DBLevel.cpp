@@ -8,6 +8,29 @@ DBLevel::~DBLevel() {
     if (mInstance == this) mInstance = nullptr;
 }
 
+void DBLevel::setArraySize(int sizeIn) {
+    if (mData.empty() && sizeIn > 0) mData.reserve(static_cast<size_t>(sizeIn));
+}
+
+cLevelData* DBLevel::cr(int, int baseTypeIn, const cColor& lightingIn, const cColor& lightingInSelectorIn,
+                        const std::string& nameIn, int visualNovel_ChapterIndexIn, float entitySpeedMultIn,
+                        bool cameraFollowPlayerIn, float cameraOrthoSizeIn, cLock* lockIn) {
+    auto row = std::make_unique<cLevelData>();
+    row->mIndexInDatabase = mTotal;
+    row->mBaseType = baseTypeIn;
+    row->mLightingColor = lightingIn;
+    row->mLightingColor_InLevelSelector = lightingInSelectorIn;
+    row->mName = nameIn;
+    row->mVisualNovel_ChapterIndex = visualNovel_ChapterIndexIn;
+    row->mEntitySpeedMult = entitySpeedMultIn;
+    row->mCameraFollowPlayer = cameraFollowPlayerIn;
+    row->mBaseCameraOrthoSize = cameraOrthoSizeIn;
+    row->mLock = lockIn;
+    mData.push_back(std::move(row));
+    mTotal = static_cast<int>(mData.size());
+    return mData.back().get();
+}
+
 cLevelData* DBLevel::getSafe(int indexIn) {
     if (indexIn < 0 || indexIn >= mTotal || indexIn >= static_cast<int>(mData.size())) return nullptr;
     return mData[static_cast<size_t>(indexIn)].get();
@@ -29,12 +52,19 @@ void cLevelManager::carryOverEntityList_Add(cEntity* e) {
     mCarryOverEntityList[static_cast<size_t>(mCarryOverEntityList_Total++)] = e;
 }
 
+void cLevelManager::carryOverEntityList_Add_CopyFromArray(cEntity* const* entitiesIn, int countIn) {
+    carryOverEntityList_Reset();
+    for (int i = 0; i < countIn; ++i)
+        if (entitiesIn[i]) carryOverEntityList_Add(entitiesIn[i]);
+}
+
 void cLevelManager::resetAllForTest() {
     mCurrentLevelIndex = 0;
     mCurrentLevelData = mPreviousLevelData = nullptr;
     mChangingMapWithFade_TargetLevelIndex = -1;
     mCarryOverEntityList.assign(3, nullptr);
     mCarryOverEntityList_Total = 0;
+    mCurrentPlayerSpawnPosition = {};
     mEntityList_GameObjects.clear();
     mEntityList_cEntity.clear();
 }

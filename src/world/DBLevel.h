@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 class cEntity;
 class cLock;
+class cSwitchData;
 namespace pf {
 class Object;
 }
@@ -52,13 +54,22 @@ public:
     virtual ~DBLevel();
     virtual void loadDatabase() {}
 
+    static void setArraySize(int sizeIn);
+    // Appends at the next index (the index argument is not used); the colours are copied.
+    static cLevelData* cr(int indexIn, int baseTypeIn, const cColor& lightingIn, const cColor& lightingInSelectorIn,
+                          const std::string& nameIn, int visualNovel_ChapterIndexIn, float entitySpeedMultIn,
+                          bool cameraFollowPlayerIn, float cameraOrthoSizeIn, cLock* lockIn);
     // None for every index while the table has no rows.
     static cLevelData* getSafe(int indexIn);
     static void resetAllForTest();
 };
 
-// The dormant level loader's state. This game carries no level scenes, so only its new-game reset runs; the level
-// loads themselves (action 501) have no caller here and are not built. LATER(world)
+// The scene-based level loader (a dormant feature: this game has no level scenes and nothing requests a level, so
+// only its new-game reset runs). A level is the scene "Scenes/level_" + three-digit index, registered through
+// levelScene_Register so the post-load runs once its builder has placed the objects: the spawn point
+// ("LevelEntryPosition"), map objects ("MapObjectInteractive" with a level record), characters ("EntityNPC" with a
+// level record), scenery ("MapObjectStatic") and mounts ("PlayerMount"). The loads reach every subsystem, so their
+// source sits with the scenes in src/app (cLevelManager_Load.cpp).
 class cLevelManager {
 public:
     cLevelManager() = delete;
@@ -74,10 +85,26 @@ public:
     inline static std::vector<pf::Object*> mEntityList_GameObjects;
     inline static std::vector<cEntity*> mEntityList_cEntity;
 
+    // "level_000" for 0: the scene name under "Scenes/".
+    static std::string levelScene_GetName(int levelIndexIn);
+    static void levelScene_Register(int levelIndexIn, std::function<void()> builderIn);
+
+    // Pauses the world for the load and fades to black, whose action (501) loads the level.
+    static void loadMap_RequestWithFade(int levelIndexIn, float speedIn);
+    static void loadLevel_RequestWithFade_Fulfil();
+    // False, with the world unpaused and the screen fading back in, when no scene is registered for the level.
+    static bool loadLevel(int levelIndexIn);
+    static void resetLevel_PrepareForLoading();
+    static void postLoadProcess();
+    static void resetLevel_FromRespawn();
+    static void sync_UpdateLevelFrom_LEVELTEMPORARY_SwitchChange(const cSwitchData* switchIn);
+    static void setManualChapterLoadOnLevelPostProcess(const std::string& nameIn);
+
     static void resetToEmpty_ForNewGame();
     static void carryOverEntityList_Reset() { mCarryOverEntityList_Total = 0; }
     // Grows by 10 when full.
     static void carryOverEntityList_Add(cEntity* e);
+    static void carryOverEntityList_Add_CopyFromArray(cEntity* const* entitiesIn, int countIn);
     static void playLevelMusic() {}
     static void updateManual() {}
     static void resetAllForTest();

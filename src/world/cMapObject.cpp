@@ -38,6 +38,7 @@
 #include "story/cLock.h"
 #include "story/cSwitchData.h"
 #include "world/DBMapObject.h"
+#include "world/c2DSideScroller_Pieces.h"
 #include "world/cCamera.h"
 #include "world/cLOSManager.h"
 #include "world/cMapHPBar.h"
@@ -250,13 +251,16 @@ void cMapObject::mapHPBar_Remove() {
 // ---- State and flag --------------------------------------------------------------------------------------
 
 int cMapObject::getState() const {
-    return mLinkedPlaceholder ? mLinkedPlaceholder->mCurrentState : 0;
+    if (mLinkedPlaceholder) return mLinkedPlaceholder->mCurrentState;
+    return mLinkedSideScrollerLevelObject ? mLinkedSideScrollerLevelObject->mCurrentState : 0;
 }
 void cMapObject::setState(int stateIn) {
     if (mLinkedPlaceholder) mLinkedPlaceholder->mCurrentState = stateIn;
+    if (mLinkedSideScrollerLevelObject) mLinkedSideScrollerLevelObject->mCurrentState = stateIn;
 }
 int cMapObject::getFlag_Int1() const {
-    return mLinkedPlaceholder && mLinkedPlaceholder->hasFlag() ? mLinkedPlaceholder->mFlag->mInt1 : -1;
+    if (mLinkedPlaceholder && mLinkedPlaceholder->hasFlag()) return mLinkedPlaceholder->mFlag->mInt1;
+    return mLinkedSideScrollerLevelObject ? mLinkedSideScrollerLevelObject->mFlagInt1 : -1;
 }
 int cMapObject::getFlag_Int2() const {
     return mLinkedPlaceholder && mLinkedPlaceholder->hasFlag() ? mLinkedPlaceholder->mFlag->mInt2 : -1;
@@ -386,14 +390,16 @@ void cMapObject::update() {
             cGameChanger::trap_RequestShoot(this, cUtil::VECTOR2_E, nullptr);
             break;
         case DBMapObject::SUBTYPE_TRAP_ROTATINGSPINNERS:
-            cAudioAmbienceManager::volumePoints_Add(cAudioAmbienceManager::AMBIENCE_NONLOOPED_ROTATINGSPINNERS,
-                                                    *mMapPosition, 1.0f);
+            // A level scene's object has no map position to be heard from.
+            if (mMapPosition)
+                cAudioAmbienceManager::volumePoints_Add(cAudioAmbienceManager::AMBIENCE_NONLOOPED_ROTATINGSPINNERS,
+                                                        *mMapPosition, 1.0f);
             break;
         default:
             break;
         }
     }
-    if (mMapObjectData->mAudioAmbienceType >= 0)
+    if (mMapObjectData->mAudioAmbienceType >= 0 && mMapPosition)
         cAudioAmbienceManager::volumePoints_Add(mMapObjectData->mAudioAmbienceType, *mMapPosition,
                                                 mMapObjectData->mAudioAmbienceType_VolMult);
 }
@@ -774,4 +780,80 @@ void cMapObject::minecart_ProcessContact(pf::Collider* other) {
         if (DBSwitch::getSafe_MustNotBe0(switchIndex)) cGameChanger::switch_Process_AsToggle(switchIndex, rider, false);
         cAudioSFX::play(cAudioSFXBH::sMO_MinecartObstacleBreak, 1.0f);
     }
+}
+
+// ---- Level scenes ---------------------------------------------------------------------------------------------
+// The scene places the object and its record holds type, flag and state, so no placeholder, map cell or pool takes
+// part.
+
+cMapObject* cMapObject::container_SpawnNew(cMapObject_SideScrollerLevelObject* levelObjectIn) {
+    if (!levelObjectIn || !levelObjectIn->object()) return nullptr;
+    cMapObject* m = levelObjectIn->object()->getComponent<cMapObject>();
+    if (!m) {
+        cUtil::log(fmt::format("LEVEL OBJECT WITHOUT MAP OBJECT! Name={}", levelObjectIn->object()->name()));
+        return nullptr;
+    }
+    m->initFromJustSpawned();
+    m->initFromNewData(levelObjectIn);
+    return m;
+}
+
+bool cMapObject::initFromNewData(cMapObject_SideScrollerLevelObject* lo) {
+    cMapObjectData* type = DBMapObject::getSafe(lo->mMapObjectIndex);
+    if (!type) {
+        cUtil::log(fmt::format("LEVEL OBJECT TYPE NOT FOUND! Name={} Type={}", object()->name(), lo->mMapObjectIndex));
+        return false;
+    }
+    mLinkedPlaceholder = nullptr;
+    mLinkedSideScrollerLevelObject = lo;
+    mMount_BeingRiddenByEntity = nullptr;
+    mMapObjectData = type;
+    mLastShownType = type;
+    mMapPosition = nullptr;
+    lo->mGeneratedMapObject = this;
+    setState(cMapObjectPlaceholder::STATE_ALIVE);
+    // Without a map position the level manager sorts the object by its scene y.
+    setSortingOrder();
+    if (mSpineHelper && !type->mSpineSkinName.empty()) {
+        mSpineHelper->setSkin(type->mSpineSkinName);
+    } else if (mSpriteRenderer && type->mSpriteVarations > 0) {
+        mSpriteRenderer->setSprite(type->resolveSprite(cUtil::randomFloat(0.0f, 1.0f)));
+        if (type->mBaseType == DBMapObject::BASETYPE_BREAKABLE) {
+            pf::Color32 c = mSpriteRenderer->color();
+            c.a = 255;
+            mSpriteRenderer->setColor(c);
+        }
+    }
+    if (mCollider) mCollider->setEnabled(true);
+    if (mCollider_Circle_VaryingRadius && mCollider_Circle_VaryingRadius != mCollider)
+        mCollider_Circle_VaryingRadius->setEnabled(true);
+    mDestroyedByEntity = nullptr;
+    mStatHP = type->mStatTHP;
+    setActive(true);
+    mUpdateWanted = (type->mBaseType >= 0 && type->mBaseType < DBMapObject::MAX_BASETYPES &&
+                     DBMapObject::mBaseTypesRequireUpdate[type->mBaseType]) ||
+                    type->mAudioAmbienceType >= 0;
+    mAutodoorRunning = false;
+    updateSwitchedOn();
+    if (type->mVisibleBlockType != DBMapObject::VISIBLEBLOCKTYPE_NONE)
+        cLOSManager::bake_HandleMapObject_Changed_Or_ComeIntoScope(this);
+    if (!type->mSpineAnim_OnInit_Name.empty())
+        animPlay(type->mSpineAnim_OnInit_Name, type->mSpineAnim_OnInit_Track, type->mSpineAnim_OnInit_Loop, false,
+                 false);
+    mapHPBar_Remove();
+    state_SyncFromJustComeIntoScope(true);
+    return true;
+}
+
+void cMapObject::state_SyncToLevelTemporarySwitchChanged(bool isOnIn) {
+    if (!mMapObjectData) return;
+    const int kind = mMapObjectData->mBaseType;
+    if (kind != DBMapObject::BASETYPE_GATE_LEVELTEMPORARY && kind != DBMapObject::BASETYPE_SWITCH_LEVELTEMPORARY)
+        return;
+    if (isOnIn) {
+        animPlay("open", 0, false, true, false);
+        return;
+    }
+    if (kind == DBMapObject::BASETYPE_GATE_LEVELTEMPORARY) animPlay("close", 0, false, true, false);
+    if (mSpineHelper) mSpineHelper->queue("idle", true, 0);
 }

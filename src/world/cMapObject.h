@@ -18,6 +18,7 @@ class cSwitchData;
 class cTreasureData;
 class cMapHPBar;
 class cSpineHelper;
+class cMapObject_SideScrollerLevelObject;
 namespace pf {
 class TrackEntry;
 class SpriteRenderer;
@@ -45,6 +46,8 @@ public:
 
     bool mIsActive = false;
     cMapObjectPlaceholder* mLinkedPlaceholder = nullptr;
+    // The level-scene record shown instead of a placeholder; none on maps.
+    cMapObject_SideScrollerLevelObject* mLinkedSideScrollerLevelObject = nullptr;
     cMapObjectData* mMapObjectData = nullptr;
     // The placeholder's own position object: moving one moves the other.
     cMapPosition* mMapPosition = nullptr;
@@ -74,11 +77,17 @@ public:
     // A free or new object of that template, not yet initialised; null only for a missing pool record.
     static cMapObject* container_FindFree(cUniquePrefabData* prefabDataIn);
     static cMapObject* container_SpawnNew(cUniquePrefabData* prefabDataIn) { return container_FindFree(prefabDataIn); }
+    // A level scene's own object made live from its record (not pooled: it lives as long as its scene); null when
+    // the object carries no cMapObject.
+    static cMapObject* container_SpawnNew(cMapObject_SideScrollerLevelObject* levelObjectIn);
     // Hides every object of every template pool and resets the in-use marks.
     static void container_ClearAll();
 
     bool initFromJustSpawned();
     bool initFromNewData(cMapObjectPlaceholder* placeholderIn);
+    // Takes a level scene's record: its type row and state, where the scene placed it, no map cells. False, with a
+    // logged error, for a type number the table lacks.
+    bool initFromNewData(cMapObject_SideScrollerLevelObject* levelObjectIn);
     void setActive(bool valIn);
     void setSortingOrder();
     // Mirrors and nudges the template's children, always from the template's own layout.
@@ -109,6 +118,8 @@ public:
 
     void state_SyncFromJustComeIntoScope(bool skipToEndOfAnimationIn);
     void state_SyncToSwitchChanged_AlreadyCheckedSwitchMatches(cSwitchData* s);
+    // A level scene's temporary gate or lever following its switch.
+    void state_SyncToLevelTemporarySwitchChanged(bool isOnIn);
     void state_SyncToTreasureChanged_AlreadyCheckedTreasureMatches(cTreasureData* t);
     // A projectile's hit; true when the projectile is spent.
     bool processHit(cProjectile* pIn);

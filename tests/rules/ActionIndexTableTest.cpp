@@ -126,6 +126,7 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::ACTION_SYSTEMBUTTON_JUMP, 0, 0, 0, true, false, "", false},
         {AM::ACTION_SYSTEMBUTTON_CHARACTERTOGGLE, 0, 0, 0, true, false, "", false},
         {AM::GAME_RPG_CHANGEMAPREQUESTFULFIL, 0, 0, 0, true, false, "", false},
+        {AM::GAME_RPG_CHANGELEVELREQUESTFULFIL, 0, 0, 0, true, false, "", false}, // no level asked for: nothing
         {AM::GAME_PLAYER_RESPAWNALLPLAYERS_FROMDEATHSCREENFADE, 0, 0, 0, true, false, "", false},
         {AM::GAME_SWITCH_PROCESSSWITCH, 99, 0, 0, true, false, "", false},
         {AM::GAME_SLEEP_FULFIL, 0, 0, 0, true, false, "", false},            // the travel family: TravelTest
@@ -193,8 +194,8 @@ TEST_F(ActionIndexTableTest, EveryIndexOfTheTableRunsItsStep) {
         {AM::GAME_PATHFINDING_RETURNTOSPAWNPOINT, 1, 0, 1.5f, true, false, "", false}, // no placeholder
         {AM::ACTION_SYSTEM_COMMAND, 0, 0, 0, true, false, "", false},
     };
-    ASSERT_EQ(cases.size(), 84u);
-    ASSERT_EQ(cActionManager::getStepTable().size(), 84u);
+    ASSERT_EQ(cases.size(), 85u);
+    ASSERT_EQ(cActionManager::getStepTable().size(), 85u);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         ASSERT_NE(cActionManager::getStep(c.index), nullptr);

@@ -293,6 +293,8 @@ void resetAll() {
     // behind with its scene.
     cMapText_EntityName::resetAllForTest();
     cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY = false;
+    // A side-scrolling level's post-load switches the tilt off.
+    cGameSettings::RULE_ENTITY_ROTATE_BASED_ON_YDIR = true;
     // The window stack and the user scale point at windows of the last scene; the path pool, the file streams,
     // the settings the config file set, the button sprites and the text records are the last test's too.
     cGUIManager::resetAllForTest();

@@ -43,6 +43,7 @@
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/messages/cGUIModule_OnScreenKeyboard.h"
 #include "ui/messages/cWindow_Message.h"
+#include "world/DBLevel.h"
 #include "world/cFadeManager.h"
 #include "world/cMapManager.h"
 
@@ -106,6 +107,10 @@ bool exitGame(const Args&) {
 
 bool changeMapFulfil(const Args&) {
     cMapManager::loadMap_RequestWithFade_Fulfil();
+    return true;
+}
+bool changeLevelFulfil(const Args&) {
+    cLevelManager::loadLevel_RequestWithFade_Fulfil();
     return true;
 }
 bool switchProcess(const Args& a) {
@@ -563,6 +568,7 @@ constexpr std::array kSteps{
     AM::cStep{AM::ACTION_SYSTEMBUTTON_JUMP, systemJump},
     AM::cStep{AM::ACTION_SYSTEMBUTTON_CHARACTERTOGGLE, systemCharacterToggle},
     AM::cStep{AM::GAME_RPG_CHANGEMAPREQUESTFULFIL, changeMapFulfil},
+    AM::cStep{AM::GAME_RPG_CHANGELEVELREQUESTFULFIL, changeLevelFulfil},
     AM::cStep{AM::GAME_PLAYER_RESPAWNALLPLAYERS_FROMDEATHSCREENFADE, respawnAllPlayers},
     AM::cStep{AM::GAME_SWITCH_PROCESSSWITCH, switchProcess},
     AM::cStep{AM::GAME_SLEEP_FULFIL, sleepFulfil},
