@@ -794,8 +794,7 @@ cMapObject* cMapObject::container_SpawnNew(cMapObject_SideScrollerLevelObject* l
         return nullptr;
     }
     m->initFromJustSpawned();
-    m->initFromNewData(levelObjectIn);
-    return m;
+    return m->initFromNewData(levelObjectIn) ? m : nullptr;
 }
 
 bool cMapObject::initFromNewData(cMapObject_SideScrollerLevelObject* lo) {

@@ -78,7 +78,7 @@ public:
     static cMapObject* container_FindFree(cUniquePrefabData* prefabDataIn);
     static cMapObject* container_SpawnNew(cUniquePrefabData* prefabDataIn) { return container_FindFree(prefabDataIn); }
     // A level scene's own object made live from its record (not pooled: it lives as long as its scene); null when
-    // the object carries no cMapObject.
+    // the object carries no cMapObject or its type number names no row.
     static cMapObject* container_SpawnNew(cMapObject_SideScrollerLevelObject* levelObjectIn);
     // Hides every object of every template pool and resets the in-use marks.
     static void container_ClearAll();

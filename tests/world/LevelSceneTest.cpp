@@ -175,6 +175,9 @@ protected:
 } // namespace
 
 TEST_F(LevelScene, TheRequestFadesToBlackThenLoadsTheLevelAndMakesItsObjectsLive) {
+    // What the last level left: its bounds and its background.
+    cLevelBoundManager::set_TopLet({-1, 1});
+    cBackgroundManager::mCurrentBackground = DBBackground::cr("outside_000");
     cLevelManager::loadMap_RequestWithFade(0, 1.0f);
     EXPECT_TRUE(cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_MAPLOADING]) << "paused for the load";
     EXPECT_EQ(cLevelManager::mChangingMapWithFade_TargetLevelIndex, 0);
@@ -190,6 +193,8 @@ TEST_F(LevelScene, TheRequestFadesToBlackThenLoadsTheLevelAndMakesItsObjectsLive
     EXPECT_EQ(cLevelManager::mChangingMapWithFade_TargetLevelIndex, -1);
     EXPECT_FALSE(cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_MAPLOADING]) << "the post-load cleared it";
     EXPECT_EQ(cFadeManager::mCurrentState, cFadeManager::STATE_FORCEDBLACK_WAITINGFORFURTHERINSTRUCTION);
+    EXPECT_FALSE(cLevelBoundManager::mHasBeenSet) << "the last level's bounds went with it";
+    EXPECT_EQ(cBackgroundManager::mCurrentBackground, nullptr);
 
     EXPECT_EQ(cLevelManager::mCurrentPlayerSpawnPosition, SPAWN_AT);
     pf::App::runFrames(1);
@@ -309,7 +314,7 @@ TEST(LevelObject, AHummingLevelObjectRunsItsFramesWithoutAMapPosition) {
     bad->addComponent<cMapObject>();
     auto* badRecord = bad->addComponent<cMapObject_SideScrollerLevelObject>();
     badRecord->mMapObjectIndex = 99999;
-    cMapObject::container_SpawnNew(badRecord);
+    EXPECT_EQ(cMapObject::container_SpawnNew(badRecord), nullptr);
     EXPECT_EQ(log.countHolding("LEVEL OBJECT TYPE NOT FOUND!"), 1u);
     EXPECT_EQ(badRecord->mGeneratedMapObject, nullptr);
     EXPECT_FALSE(bad->getComponent<cMapObject>()->mIsActive);
