@@ -84,11 +84,7 @@ TEST_F(EquipmentWindow, ARightClickOnAnEmptySlotIsClaimedWithTheCannotUseSound) 
     EXPECT_TRUE(heard());
     EXPECT_TRUE(eq()->mIsActive);
 
-    cAudioSFXBH::resetAllForTest();
-    cSpawnManager::mPrefab_Audio_AudioSourceSFX.clear();
-    pf::Audio::resetVoices();
-    pf::Audio::shutdown();
-    pf::Audio::clearCache();
+    testsupport::soundTablesAndMixerReset();
 }
 
 } // namespace

@@ -395,11 +395,7 @@ TEST_F(InventoryWindow, APageTurnClickPlaysThePageTurnSound) {
     for (const pf::Audio::VoiceReport& v : pf::Audio::reportVoices())
         heard = heard || v.source == cAudioSFXBH::sGUI_PageTurn->mAudioSource_SFXOnly;
     EXPECT_TRUE(heard);
-    cAudioSFXBH::resetAllForTest();
-    cSpawnManager::mPrefab_Audio_AudioSourceSFX.clear();
-    pf::Audio::resetVoices();
-    pf::Audio::shutdown();
-    pf::Audio::clearCache();
+    testsupport::soundTablesAndMixerReset();
 }
 
 } // namespace

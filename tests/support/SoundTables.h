@@ -4,6 +4,7 @@
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
 #include "core/cSpawnManager.h"
+#include "platform/Audio.h"
 
 namespace testsupport {
 
@@ -17,6 +18,16 @@ inline void soundTablesWithSources() {
     cAudioMusicBH::resetAllForTest();
     cAudioMusicBH::init();
     cAudioSFXBH::init();
+}
+
+// What a test that played through the real mixer leaves behind: the tables' sources, the template's path, the
+// mixer's voices and its cached clips.
+inline void soundTablesAndMixerReset() {
+    cAudioSFXBH::resetAllForTest();
+    cSpawnManager::mPrefab_Audio_AudioSourceSFX.clear();
+    pf::Audio::resetVoices();
+    pf::Audio::shutdown();
+    pf::Audio::clearCache();
 }
 
 } // namespace testsupport
