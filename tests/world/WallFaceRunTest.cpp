@@ -10,6 +10,8 @@
 #include <string>
 
 #include "../platform/TempFolder.h"
+#include "ambience/cCloud_2DRPG.h"
+#include "ambience/cWeatherManager.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "platform/Camera.h"
@@ -78,11 +80,17 @@ TEST_P(WallFaceRun, AHeroStoppedByAWallStandsInFrontOfItsFace) {
     testsupport::GameRun game{dir / "data", "", FIRST + SHOT + 2, shot, FIRST + SHOT, wall.x, wall.y};
     game.startMap = wall.map;
     Seen seen;
+    bool clearSky = false;
     testsupport::runGame(game, [&](int64_t frame) {
         const int64_t f = frame - FIRST;
         cPlayer* pl = cPlayer::getMainPlayer();
         cEntity* e = pl ? pl->mCurrentlyControllingEntity : nullptr;
         if (!cCore::mAppState_QuickBool_IsInGame || !e || !e->mMapPosition) return;
+        // The probes read the wall's own colours: snow and the clouds' shadows drifting over it would be a
+        // new game's draw of the weather, not the wall.
+        if (!clearSky) cWeatherManager::state_SetWeather(cWeatherManager::STATE_NORMAL, 0.0f, true, true, false, true);
+        clearSky = true;
+        cCloud_2DRPG::container_ClearAll();
         testsupport::holdOnly(f < SHOT - 40 ? pf::keys::Up : 0);
         if (f != SHOT) return;
         const pf::Camera* cam = pf::Camera::main();
