@@ -151,7 +151,8 @@ float cFormulaManagerBH::entity_Stealth_GetBackstabMult_DoTest(cEntity* enemyEnt
                  cUtil::randomFloat(0.9f, 1.1f);
         if (playerEntity->mControlledByPlayer) {
             cVisualLogManager::addGeneric(cLanguage::ABILITY_STEALTH_BACKSTAB_SUCCESS(ranged, result));
-            DBAchievement::processAchievement(DBAchievementBH::aMisc_PerformBackstab, true);
+            // No autosave: a backstab lands in the middle of a fight.
+            DBAchievement::processAchievement(DBAchievementBH::aMisc_PerformBackstab, false);
         }
     } else if (playerEntity->mControlledByPlayer) {
         cVisualLogManager::addGeneric(cLanguage::ABILITY_STEALTH_BACKSTAB_FAILED(ranged));

@@ -22,6 +22,7 @@
 #include "story/cDialogueManager.h"
 #include "ui/cGUIManager.h"
 #include "ui/hud/cWindow_Minimap.h"
+#include "world/DBLevel.h"
 #include "world/cCamera_FollowTargetExtra.h"
 #include "world/cMapObject.h"
 #include "world/cMapPresenter.h"
@@ -31,6 +32,8 @@ void cCamera::onCreate() {
     mGameObjectInstance = object();
     mCameraComponent = object()->getComponent<pf::Camera>();
     mInitialZValue = 0;
+    // A scene level frames its own view; the world map keeps the pixel-perfect size alone.
+    if (const cLevelData* level = cLevelManager::mCurrentLevelData) zoom_SetBaseSize(level->mBaseCameraOrthoSize, true);
     zoom_RecalcSize(true);
     // pixelPerfect_SetFromAppStateGameInit: remember the published height so the component's
     // adjustment can be noticed, and give it at most 3 s.

@@ -18,6 +18,7 @@
 #include "entities/cPlayerData.h"
 #include "platform/Random.h"
 #include "rules/cGameChanger.h"
+#include "saves/cGameSaveManager.h"
 #include "story/cAchievementData.h"
 #include "text/cLanguage.h"
 
@@ -151,7 +152,7 @@ TEST_F(Stealth, TheLevelTestPassesFromNineTenthsAndOtherwiseByChance) {
     EXPECT_FALSE(cFormulaManagerBH::entity_LevelTest_SourceVsTarget(&enemy, &noBody));
 }
 
-TEST_F(Stealth, ASeatedPlayersBackstabIsLoggedAndCountsTowardsItsAchievement) {
+TEST_F(Stealth, ASeatedPlayersBackstabIsLoggedAndUnlocksItsAchievementWithoutAnAutosave) {
     cPlayer::staticContainer_Init();
     player.mControlledByPlayer = cPlayer::mMainPlayer;
     cAchievementData backstabs;
@@ -169,12 +170,15 @@ TEST_F(Stealth, ASeatedPlayersBackstabIsLoggedAndCountsTowardsItsAchievement) {
     player.mPlayerData->mLevel = 10;
     enemyBody.mLevel = 10;
     place(5);
+    cGameSaveManager::autoSave_SecondsTillAutoSave = 240.0f;
+    cGameSaveManager::autoSave_LowPrioritySaveSafeguard_TimeSinceLastRequest_Cooldown = 0.0f;
     // A clear win: the ranged multiplier is max(0 x 0.57 + 3 + DEX / 200, 1.05) x random(0.9, 1.1).
     const float mult = cFormulaManagerBH::entity_Stealth_GetBackstabMult_DoTest(&enemy, &player, &shot);
     EXPECT_GT(mult, 2.7f);
     EXPECT_EQ(logLines(), 1);
     EXPECT_EQ(cVisualLogManager::mData[0].mText, cLanguage::ABILITY_STEALTH_BACKSTAB_SUCCESS(true, mult));
     EXPECT_TRUE(backstabs.mHasBeenAchieved_ThisSession);
+    EXPECT_EQ(cGameSaveManager::autoSave_SecondsTillAutoSave, 240.0f) << "a backstab mid-fight must not save";
     // Seen: the failed line, no achievement, multiplier 1.
     enemy.mAI_CombatTarget = &player;
     EXPECT_FLOAT_EQ(cFormulaManagerBH::entity_Stealth_GetBackstabMult_DoTest(&enemy, &player, &shot), 1);
@@ -183,4 +187,5 @@ TEST_F(Stealth, ASeatedPlayersBackstabIsLoggedAndCountsTowardsItsAchievement) {
     EXPECT_TRUE(backstabs.mHasBeenAchieved_ThisSession);
     DBAchievementBH::aMisc_PerformBackstab = nullptr;
     player.mControlledByPlayer = nullptr;
+    cGameSaveManager::autoSave_SecondsTillAutoSave = 10.0f;
 }

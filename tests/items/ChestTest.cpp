@@ -44,6 +44,8 @@ protected:
         inv->addItem(helmet, 1, false, false);
         T::cr(1, nullptr, 1, std::move(inv), nullptr, "Old chest");
         T::cr(2, ore, 3, nullptr, nullptr, "");
+        // As the game does before any play: a chest's save kind is the new-game reset's (or the save reader's).
+        T::resetToEmpty_ForNewGame();
     }
     void TearDown() override {
         cGameSaveManager::mSavingAsNewGame = false;
@@ -69,6 +71,9 @@ protected:
 
 TEST_F(Chests, AWrongIndexLabelIsLoggedAndTheChestTakesItsRealPlace) {
     cTreasureData* t = T::cr(7, nullptr, 1, nullptr, nullptr, "");
+    EXPECT_EQ(t->mLoadedDataType, 0) << "no save kind until a new game or a save sets one";
+    T::resetToEmpty_ForNewGame();
+    EXPECT_EQ(t->mLoadedDataType, T::SAVETYPE_UNCHANGED);
     EXPECT_EQ(t->mIndexInDatabase, 3);
     EXPECT_EQ(T::getSafe(3), t);
     EXPECT_TRUE(logged("IMPORTANT ERROR! Treasure index doesnt match real one! Indexlabel=7, real index=3"));
@@ -367,13 +372,15 @@ TEST_F(ChestTable, TheRowsHoldTheirDefaultContentsInSlotOrder) {
     EXPECT_EQ(defaults(276)->getQuantity(DBItemBH::rStoryOfOurVellmoor), 1);
     EXPECT_EQ(defaults(283)->getQuantity(DBItemBH::rGold), 7332);
     EXPECT_EQ(defaults(8)->getQuantity(DBItem::mDefaultItemCrystalBean), 1);
-    // A new game's chests start from the defaults.
+    // A new game's chests start from the defaults, once its reset has marked every chest unchanged.
+    T::resetToEmpty_ForNewGame();
     T::reset_FinallyCopyAllDefaultInvToCurrent();
     EXPECT_EQ(T::getSafe(6)->mReward_Inventory_CurrentGame->getQuantity(DBItemBH::rPotato), 6);
 }
 
 TEST_F(ChestTable, TheFirstSaveOfANewGameIsTheCountAndEveryChestUnchanged) {
     table.loadDatabase();
+    T::resetToEmpty_ForNewGame();
     T::reset_FinallyCopyAllDefaultInvToCurrent();
     // Contents left from a game played earlier in this run do not reach the new game's first save.
     T::getSafe(6)->mReward_Inventory_CurrentGame->removeQuantity(DBItemBH::rPotato, 2, false, false);

@@ -198,6 +198,8 @@ TEST(TreasureTable, DefaultContentIsCopiedUnlessALoadedGameSetIt) {
     };
     cTreasureData* fresh = DBTreasure::cr(0, nullptr, 1, withGems(), nullptr, "");
     cTreasureData* loaded = DBTreasure::cr(1, nullptr, 1, withGems(), nullptr, "");
+    // The new-game reset marks every chest unchanged; the save reader then marks the ones it stored.
+    DBTreasure::resetToEmpty_ForNewGame();
     loaded->mReward_Inventory_CurrentGame = std::make_unique<cInventory>(nullptr, false, 10);
     loaded->mLoadedDataType = DBTreasure::SAVETYPE_HASFULLDATA;
     cTreasureData* empty = DBTreasure::cr(2, nullptr, 1, nullptr, nullptr, "");

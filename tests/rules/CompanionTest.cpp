@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/DBAchievementBH.h"
 #include "content/DBFactionBH.h"
 #include "core/cVisualLogManager.h"
 #include "entities/EntityFixture.h"
@@ -22,6 +23,8 @@
 #include "platform/Random.h"
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
+#include "saves/cGameSaveManager.h"
+#include "story/cAchievementData.h"
 #include "support/EntityStates.h"
 #include "support/LogCapture.h"
 #include "text/cLanguage.h"
@@ -176,7 +179,12 @@ TEST_F(CompanionTest, TheCompanionWaitsAndFollows) {
     EXPECT_EQ(companion->mPlayerData->mPlayerState, cPlayerData::STATE_ACTIVE_IN_PARTY);
 }
 
-TEST_F(CompanionTest, UnlockingTakesTheFirstLockedCompanion) {
+TEST_F(CompanionTest, UnlockingTakesTheFirstLockedCompanionAndSavesItsAchievement) {
+    cAchievementData unlocked;
+    cAchievementData* const tableRow = DBAchievementBH::aCompanion_Unlock;
+    DBAchievementBH::aCompanion_Unlock = &unlocked;
+    cGameSaveManager::autoSave_SecondsTillAutoSave = 240.0f;
+    cGameSaveManager::autoSave_LowPrioritySaveSafeguard_TimeSinceLastRequest_Cooldown = 0.0f;
     EXPECT_FALSE(cGameChanger::companion_UnlockNext(seat1));
     EXPECT_TRUE(log.contains("Could not find a locked companion!"));
     companion->mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET;
@@ -184,6 +192,11 @@ TEST_F(CompanionTest, UnlockingTakesTheFirstLockedCompanion) {
     EXPECT_TRUE(cGameChanger::companion_UnlockNext(seat1));
     EXPECT_EQ(companion->mPlayerData->mPlayerState, cPlayerData::STATE_ACTIVE_IN_PARTY);
     EXPECT_FLOAT_EQ(companion->mPlayerData->mSpawnPosition.mX, 7.5f);
+    EXPECT_TRUE(unlocked.mHasBeenAchieved_ThisSession);
+    EXPECT_EQ(cGameSaveManager::autoSave_SecondsTillAutoSave, 0.0f) << "the unlock asked for an autosave";
+    DBAchievementBH::aCompanion_Unlock = tableRow;
+    cGameSaveManager::autoSave_SecondsTillAutoSave = 10.0f;
+    cGameSaveManager::autoSave_LowPrioritySaveSafeguard_TimeSinceLastRequest_Cooldown = 0.0f;
     // The action index reaches it for the seat.
     companion->mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET;
     cAction a(cActionManager::GAME_COMPANION_UNLOCK, 0, 0.0f, nullptr, 0, 1.0f, nullptr);

@@ -21,6 +21,7 @@
 #include "entities/cSpineHelper.h"
 #include "platform/App.h"
 #include "platform/BoxCollider.h"
+#include "platform/Camera.h"
 #include "platform/Component.h"
 #include "platform/Lights.h"
 #include "platform/Object.h"
@@ -86,6 +87,7 @@ public:
 
 constexpr int FLAG_SWITCH = 2;
 const pf::Vec2 GATE_AT{3, -2}, NPC_AT{5, -4}, SPAWN_AT{7, -3}, MOUNT_AT{-2, -1};
+constexpr float LEVEL_CAMERA_SIZE = 6.5f;
 
 // What the level's builder made, for the checks.
 struct Level {
@@ -114,7 +116,7 @@ protected:
         ticker->addComponent<FadeTicker>();
         DBLevel::setArraySize(2);
         DBLevel::cr(0, DBLevel::BASETYPE_TOPDOWN, cColor{0.4f, 0.5f, 0.6f, 1}, cColor{1, 1, 1, 1}, "TestCellar", 0, 1,
-                    true, 5, nullptr);
+                    true, LEVEL_CAMERA_SIZE, nullptr);
         DBMapObject::cr(gateType, {}, DBMapObject::BASETYPE_GATE_LEVELTEMPORARY, "", "", true, true, false, 0, 0, 8, 0,
                         1, nullptr, "", "TestLevelGate", 0, 0, 0, 0, 0, false, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
         // The player's character is carried into the level.
@@ -133,11 +135,15 @@ protected:
         cGameSaveParty::mPlayerEntitiesInGameSave = {};
         cCamera::followTargetEntity_ClearAll();
         pf::App::shutdownForTest();
+        cCamera::resetAllForTest();
     }
 
     static void build() {
         ++level.builds;
         pf::Object::create("lighting")->addComponent<pf::LightOverlay>();
+        pf::Object* camera = pf::Object::create("Main Camera");
+        camera->addComponent<pf::Camera>();
+        camera->addComponent<cCamera>();
         // Two entry markers: the last one placed is where the players start.
         pf::Object::create("LevelEntryPosition")->setPosition({1, 1});
         pf::Object::create("LevelEntryPosition")->setPosition(SPAWN_AT);
@@ -190,6 +196,8 @@ TEST_F(LevelScene, TheRequestFadesToBlackThenLoadsTheLevelAndMakesItsObjectsLive
 
     EXPECT_EQ(cLevelManager::mCurrentLevelData, DBLevel::getSafe(0));
     EXPECT_EQ(cLevelManager::mCurrentLevelIndex, 0);
+    EXPECT_EQ(cCamera::mBaseOrthographicSize, LEVEL_CAMERA_SIZE) << "the level's camera took its row's size";
+    EXPECT_EQ(cCamera::mPercChanger_CameraZoom_BaseSize.mCurrent, LEVEL_CAMERA_SIZE);
     EXPECT_EQ(cLevelManager::mChangingMapWithFade_TargetLevelIndex, -1);
     EXPECT_FALSE(cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_MAPLOADING]) << "the post-load cleared it";
     EXPECT_EQ(cFadeManager::mCurrentState, cFadeManager::STATE_FORCEDBLACK_WAITINGFORFURTHERINSTRUCTION);

@@ -28,7 +28,7 @@ public:
     // The contents a new game starts with, built at load time; none for a single-reward or empty chest.
     std::unique_ptr<cInventory> mReward_Inventory_DefaultNewGame;
     // How the last loaded save stored this chest (DBTreasure::SAVETYPE_...).
-    uint8_t mLoadedDataType = 1;
+    uint8_t mLoadedDataType = 0;
     // Roguelike chests only: the seed their contents come from.
     int32_t mRogueSeedGen = 0;
 

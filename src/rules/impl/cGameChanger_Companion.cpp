@@ -60,8 +60,7 @@ bool cGameChanger::companion_UnlockNext(cPlayer* sourcePlayer) {
     if (own && own->mPlayerData) found->mPlayerData->mSpawnPosition = own->mPlayerData->mSpawnPosition;
     DBTutorialBH::notify_Companion_Unlocked(sourcePlayer);
     if (sourcePlayer && sourcePlayer->mPlayerWindow) sourcePlayer->mPlayerWindow->sync_FromCompanionStateChanged(true);
-    if (DBAchievementBH::aCompanion_Unlock)
-        DBAchievement::processAchievement(DBAchievementBH::aCompanion_Unlock, false);
+    if (DBAchievementBH::aCompanion_Unlock) DBAchievement::processAchievement(DBAchievementBH::aCompanion_Unlock, true);
     return true;
 }
 
