@@ -20,6 +20,7 @@
 #include "platform/Object.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
+#include "support/ScreenProbe.h"
 #include "text/cLanguage.h"
 #include "ui/cGUIButton.h"
 #include "ui/input/cGUIButton_InvSlot.h"
@@ -160,6 +161,22 @@ protected:
         Rewards::TearDown();
     }
     void submit() { window->button_HandleClick(window->mButton_Submit, nullptr); }
+    // Row i of the count shown stands (i - (count - 1) / 2) steps from the middle of the rows, a step being the
+    // drawn width of the first card's backdrop and 5 % more; all at one height.
+    void expectRowsDrawnCentred(int countIn) const {
+        const pf::Object* first = window->mRewardOptionArray[0].mGameObjectMain;
+        ASSERT_TRUE(first && first->parent() && window->mRewardOptionArray[0].mButtonBackdrop);
+        const pf::Vec2 middle = testsupport::drawnCentre(first->parent());
+        const float step = window->mRewardOptionArray[0].mButtonBackdrop->mRectTransform->worldRect().w * 1.05f;
+        ASSERT_GT(step, 100.0f);
+        for (int i = 0; i < countIn; i++) {
+            const pf::Vec2 at =
+                testsupport::drawnCentre(window->mRewardOptionArray[static_cast<size_t>(i)].mGameObjectMain);
+            EXPECT_NEAR(at.x - middle.x, step * (static_cast<float>(i) - static_cast<float>(countIn - 1) * 0.5f), 0.01f)
+                << i << " of " << countIn;
+            EXPECT_NEAR(at.y, testsupport::drawnCentre(first).y, 0.01f) << i << " of " << countIn;
+        }
+    }
     int shownRows() const {
         int n = 0;
         for (auto& o : window->mRewardOptionArray)
@@ -182,9 +199,8 @@ TEST_F(RewardsWindow, ShowsTheNewestFirstAndRunsTheChosenOptionAfterTakingTheRew
     EXPECT_EQ(d.mRewardsPending_Total, 2);
     EXPECT_EQ(cWindow_Message::getCurrent()->mDescription, cLanguage::REWARD_PLEASE_SELECT_A_REWARD);
     cWindow_Message::resetAll();
-    // The shown rows are centred: the middle one of three sits in the middle.
-    EXPECT_NEAR(window->mRewardOptionArray[1].mGameObjectMain->localPosition().x, 0.0f, 0.01f);
-    EXPECT_LT(window->mRewardOptionArray[0].mGameObjectMain->localPosition().x, 0.0f);
+    // The shown rows are drawn centred in their row, a card's width and a little apart.
+    expectRowsDrawnCentred(3);
     window->button_HandleClick(window->mRewardOptionArray[1].mButtonBackdrop, nullptr);
     EXPECT_EQ(window->mRewardOptionCurrentlySelected, 1);
     submit();
@@ -195,7 +211,7 @@ TEST_F(RewardsWindow, ShowsTheNewestFirstAndRunsTheChosenOptionAfterTakingTheRew
     EXPECT_EQ(window->mCurrentlySyncedReward, &single);
     EXPECT_EQ(window->mRewardOptionCurrentlySelected, 0);
     EXPECT_EQ(shownRows(), 1);
-    EXPECT_NEAR(window->mRewardOptionArray[0].mGameObjectMain->localPosition().x, 0.0f, 0.01f);
+    expectRowsDrawnCentred(1);
     submit();
     EXPECT_EQ(world.hero.mInventory->getQuantity(gem), 4);
     EXPECT_EQ(d.mRewardsPending_Total, 0);

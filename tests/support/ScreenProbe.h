@@ -127,4 +127,14 @@ inline pf::Rectf drawnBounds(const pf::Object* o) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Where a window object is drawn: the centre of its rect transform's rectangle, in the UI's world units (output
+// pixels, bottom-left origin). A window object's own local position is not drawn, so tests of where one stands read
+// this. Far off screen when the object has no rect transform.
+inline pf::Vec2 drawnCentre(const pf::Object* o) {
+    const auto* rt = o ? o->getComponent<pf::RectTransform>() : nullptr;
+    if (!rt) return {-1e6f, -1e6f};
+    const pf::Rectf r = rt->worldRect();
+    return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+}
+
 } // namespace testsupport

@@ -290,9 +290,6 @@ void cWindow_Rewards::sync(bool isFirstTimeSinceOpening, bool isFreshlySelectedR
         const bool shown = static_cast<int>(i) < count;
         o.setActive(shown);
         if (!shown || !o.mGameObjectMain) continue;
-        const pf::Vec2 p = o.mGameObjectMain->localPosition();
-        o.mGameObjectMain->setLocalPosition(
-            {step * (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f), p.y});
         if (auto* rt = o.mGameObjectMain->getComponent<pf::RectTransform>())
             rt->setAnchoredPosition(
                 {step * (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f), rt->anchoredPosition().y});

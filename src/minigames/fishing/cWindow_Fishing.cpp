@@ -353,8 +353,11 @@ void show(pf::Object* o, bool on) {
 void show(pf::Graphic* g, bool on) {
     if (g) show(g->object(), on);
 }
-pf::Vec2 at(const pf::Object* o) {
-    return o ? o->localPosition() : pf::Vec2{};
+// The markers and the fish are window objects: their rect transforms place them, so where they are drawn is read
+// and set there, in screen units, and the markers may sit under any parent in the window.
+pf::Vec2 drawnAt(const pf::Object* o) {
+    const auto* rt = o ? o->getComponent<pf::RectTransform>() : nullptr;
+    return rt ? rt->worldPosition() : pf::Vec2{};
 }
 } // namespace
 
@@ -416,22 +419,23 @@ void cWindow_Fishing_Catching::sync(bool isFirstTime, bool syncFishGraphic) {
         mTransform_FishScale->setLocalScale(
             {size * f->mMinigame_Catching_PercChanger_FishDirectionScaleX.mCurrent, size});
     // 9. The fish wanders in its box, or swims to the landing point once complete.
-    if (!mTransform_FishMain) return;
+    auto* fish = mTransform_FishMain ? mTransform_FishMain->getComponent<pf::RectTransform>() : nullptr;
+    if (!fish) return;
     if (state == FM::FISHSTATE_COMPLETE) {
-        const pf::Vec2 from = mTransform_FishMain->localPosition(), to = at(mTransform_CompletePosition);
+        const pf::Vec2 from = fish->worldPosition(), to = drawnAt(mTransform_CompletePosition);
         const float dx = to.x - from.x, dy = to.y - from.y;
         const float dist = std::sqrt(dx * dx + dy * dy);
         if (dist > cGameSettings::ENTITY_AUTOMOVE_DISTANCECHECK) {
             const float step =
                 std::min(dist, FISH_COMPLETE_SPEED * pf::Time::deltaTime() * cGameTimer::mTimerMult_Generic);
-            mTransform_FishMain->setLocalPosition({from.x + dx / dist * step, from.y + dy / dist * step});
+            fish->setWorldPosition({from.x + dx / dist * step, from.y + dy / dist * step});
         }
         return;
     }
-    const float left = at(mTransform_FishHorizontalBoundary_Left).x,
-                right = at(mTransform_FishHorizontalBoundary_Right).x;
-    const float bottom = at(mTransform_FishHeightBoundary_Bottom).y, top = at(mTransform_FishHeightBoundary_Top).y;
-    mTransform_FishMain->setLocalPosition(
-        {left + (right - left) * f->mMinigame_Catching_PercChanger_FishHorizontal_Random.mCurrent,
-         bottom + (top - bottom) * f->mMinigame_Catching_PercChanger_FishHeight_Random.mCurrent});
+    const float left = drawnAt(mTransform_FishHorizontalBoundary_Left).x,
+                right = drawnAt(mTransform_FishHorizontalBoundary_Right).x;
+    const float bottom = drawnAt(mTransform_FishHeightBoundary_Bottom).y,
+                top = drawnAt(mTransform_FishHeightBoundary_Top).y;
+    fish->setWorldPosition({left + (right - left) * f->mMinigame_Catching_PercChanger_FishHorizontal_Random.mCurrent,
+                            bottom + (top - bottom) * f->mMinigame_Catching_PercChanger_FishHeight_Random.mCurrent});
 }

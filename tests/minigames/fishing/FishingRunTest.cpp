@@ -34,12 +34,14 @@
 #include "minigames/fishing/cWindow_Fishing.h"
 #include "platform/AnimationState.h"
 #include "platform/App.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
 #include "rules/cGameChanger.h"
 #include "support/Autopilot.h"
 #include "support/GameRun.h"
+#include "support/ScreenProbe.h"
 #include "text/cLanguage.h"
 #include "tools/respack/StandInMap0_Firlun.h"
 #include "tools/respack/StandInMap0_Ponds.h"
@@ -67,6 +69,12 @@ struct Seen {
     std::string distanceShown, distanceWant;
     float staminaShown = -1, staminaWant = -2, lineShown = -1, lineWant = -2;
     bool giveUpShown = false, maxSeen = false, maxShownRed = true;
+    // Where the fish is drawn in the shot, where its wandering values put it between the drawn markers, and that box.
+    pf::Vec2 fishShown{-1, -1}, fishWant{-2, -2};
+    pf::Rectf fishBox;
+    // A landed fish: how far it is drawn from the landing point after swimming to it for 50 frames.
+    int landedFrames = 0;
+    float fishFromLandingPoint = -1;
     // Where the camera aims while the lure floats, and the midpoint of the hero and the lure then.
     pf::Vec2 cameraAim, heroAndLureMidpoint, heroAtWait;
     std::string castingClip;
@@ -242,7 +250,24 @@ TEST(FishingRun, ACastFromTheJettyLandsAFishInTheBagAndTheJournal) {
                     s.giveUpShown = catching->mButton_GiveUp && catching->mButton_GiveUp->isActive() &&
                                     catching->mButton_GiveUp->mGameObject->activeInHierarchy();
                 }
+                if (catching && catching->mImage_Fish) {
+                    const float l = testsupport::drawnCentre(catching->mTransform_FishHorizontalBoundary_Left).x,
+                                r = testsupport::drawnCentre(catching->mTransform_FishHorizontalBoundary_Right).x,
+                                b = testsupport::drawnCentre(catching->mTransform_FishHeightBoundary_Bottom).y,
+                                top = testsupport::drawnCentre(catching->mTransform_FishHeightBoundary_Top).y;
+                    s.fishBox = {l, b, r - l, top - b};
+                    s.fishShown = testsupport::drawnCentre(catching->mImage_Fish->object());
+                    s.fishWant = {l + (r - l) * f->mMinigame_Catching_PercChanger_FishHorizontal_Random.mCurrent,
+                                  b + (top - b) * f->mMinigame_Catching_PercChanger_FishHeight_Random.mCurrent};
+                }
                 shot("fishing_catching.png");
+            }
+            if (catching && catching->mImage_Fish && f->mMinigame_Catching_FishState == FM::FISHSTATE_COMPLETE &&
+                ++s.landedFrames == 50) {
+                s.fishFromLandingPoint = (testsupport::drawnCentre(catching->mImage_Fish->object()) -
+                                          testsupport::drawnCentre(catching->mTransform_CompletePosition))
+                                             .length();
+                shot("fishing_catching_landed.png");
             }
             // A fish that runs to the end of the line: the distance turns red with its warning.
             if (atMax && catching && catching->mText_DistanceValue && in > 0) {
@@ -285,8 +310,17 @@ TEST(FishingRun, ACastFromTheJettyLandsAFishInTheBagAndTheJournal) {
     EXPECT_FLOAT_EQ(s.staminaShown, s.staminaWant);
     EXPECT_FLOAT_EQ(s.lineShown, s.lineWant);
     EXPECT_TRUE(s.giveUpShown) << "the mouse player can give up";
+    // The fish swims in its box on screen, where its wandering values put it.
+    EXPECT_GT(s.fishBox.w, 100.0f);
+    EXPECT_GT(s.fishBox.h, 50.0f);
+    EXPECT_NEAR(s.fishShown.x, s.fishWant.x, 0.5f);
+    EXPECT_NEAR(s.fishShown.y, s.fishWant.y, 0.5f);
+    EXPECT_TRUE(s.fishBox.contains(s.fishShown)) << s.fishShown.x << "," << s.fishShown.y;
     EXPECT_TRUE(s.maxShownRed) << "at the longest line the distance reads Max!";
     ASSERT_GE(s.caughtAt, 0) << "no fish was landed in " << angler.casts() << " casts";
+    EXPECT_GE(s.landedFrames, 50) << "the landed fish stays in the window over a second";
+    EXPECT_GE(s.fishFromLandingPoint, 0.0f);
+    EXPECT_LE(s.fishFromLandingPoint, 0.5f) << "the landed fish has swum to the landing point";
     EXPECT_EQ(s.fishAfter, s.fishBefore + 1);
     EXPECT_EQ(s.journalAfter, s.journalBefore + 1) << "the catch reaches the fishing journal";
 }

@@ -2,6 +2,7 @@
 // the reel label, and the catching window's line, prompt, exclamation, distance, bars, fish and key icons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/cTextCol.h"
@@ -14,6 +15,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "support/MessageQueue.h"
+#include "support/ScreenProbe.h"
 #include "text/cLanguage.h"
 #include "ui/messages/cGUIProgressBar.h"
 
@@ -30,6 +32,7 @@ bool on(const pf::Component* g) {
 
 class FishingWindows : public menusfixture::MenusFixture {
 protected:
+    static constexpr float DT = 1.0f / 60.0f;
     cFishingGameData* f = nullptr;
     cWindow_Fishing_Casting* casting = nullptr;
     cWindow_Fishing_WaitingForBite* waiting = nullptr;
@@ -52,6 +55,18 @@ protected:
         for (auto& d : FM::mFishingGameData_All)
             d->mLinkedPlayerData = nullptr;
         MenusFixture::TearDown();
+    }
+    // A fish on the line, fought through the minigame's update.
+    void hook(int fishStateIn) {
+        f->mCurrentState = FM::STATE_CATCHING;
+        f->mMinigame_Catching_FishState = fishStateIn;
+        f->mMinigame_Catching_FishStamina = 0.8f;
+        f->mMinigame_Catching_LineHP = 1.0f;
+        f->mMinigame_Catching_DistanceFromPlayer = 50.0f;
+        f->mMinigame_Catching_MaxDistanceFromPlayer = 100.0f;
+    }
+    pf::Vec2 fishDrawnAt() const {
+        return testsupport::drawnCentre(catching->mImage_Fish ? catching->mImage_Fish->object() : nullptr);
     }
     void fight(int fishStateIn, float lengthIn = 50.0f) {
         f->mCurrentState = FM::STATE_CATCHING;
@@ -101,14 +116,70 @@ TEST_F(FishingWindows, TheLineTheFishAndTheWordsFollowTheFishsState) {
     fight(FM::FISHSTATE_SWIMMING_AWAY, 100.0f);
     EXPECT_FLOAT_EQ(catching->mCurrentBackgroundUVOffsetX, -60.0f);
     EXPECT_EQ(catching->mText_DistanceValue->text(), cTextCol::red("Max! 30.0 m"));
-    // The wandering values place the fish inside its box.
-    f->mMinigame_Catching_PercChanger_FishHorizontal_Random.mCurrent = 0.0f;
-    f->mMinigame_Catching_PercChanger_FishHeight_Random.mCurrent = 1.0f;
-    fight(FM::FISHSTATE_SWIMMING_AWAY);
-    EXPECT_FLOAT_EQ(catching->mTransform_FishMain->localPosition().x,
-                    catching->mTransform_FishHorizontalBoundary_Left->localPosition().x);
-    EXPECT_FLOAT_EQ(catching->mTransform_FishMain->localPosition().y,
-                    catching->mTransform_FishHeightBoundary_Top->localPosition().y);
+}
+
+// The wandering values place the fish where it is drawn, between where the four markers are drawn, frame by frame
+// of the minigame's own update.
+TEST_F(FishingWindows, TheFishIsDrawnInsideItsBoxAtItsWanderingValues) {
+    struct Case {
+        int fishState;
+        float across, up;
+    };
+    const Case cases[] = {{FM::FISHSTATE_SWIMMING_AWAY, 0.0f, 1.0f},
+                          {FM::FISHSTATE_SWIMMING_AWAY, 1.0f, 0.0f},
+                          {FM::FISHSTATE_RESTING, 0.6f, 0.4f},
+                          {FM::FISHSTATE_BEING_REELED_IN, 0.25f, 0.75f},
+                          {FM::FISHSTATE_DEADLOCK, 0.9f, 0.2f}};
+    for (const Case& c : cases) {
+        hook(c.fishState);
+        f->mMinigame_Catching_PercChanger_FishHorizontal_Random.setCurrentAndTarget_AsSame(c.across);
+        f->mMinigame_Catching_PercChanger_FishHeight_Random.setCurrentAndTarget_AsSame(c.up);
+        FM::state_Update(f, DT);
+        ASSERT_EQ(f->mCurrentState, FM::STATE_CATCHING);
+        // The update may have moved the values on; the fish shows the values it left.
+        const float across = f->mMinigame_Catching_PercChanger_FishHorizontal_Random.mCurrent,
+                    up = f->mMinigame_Catching_PercChanger_FishHeight_Random.mCurrent;
+        // The markers are read after the update too: the window settles where it hangs on its first sync.
+        const pf::Vec2 left = testsupport::drawnCentre(catching->mTransform_FishHorizontalBoundary_Left),
+                       right = testsupport::drawnCentre(catching->mTransform_FishHorizontalBoundary_Right),
+                       bottom = testsupport::drawnCentre(catching->mTransform_FishHeightBoundary_Bottom),
+                       top = testsupport::drawnCentre(catching->mTransform_FishHeightBoundary_Top);
+        ASSERT_GT(right.x - left.x, 100.0f) << "the box is wide on screen";
+        ASSERT_GT(top.y - bottom.y, 50.0f) << "and tall";
+        const pf::Vec2 fish = fishDrawnAt();
+        EXPECT_NEAR(fish.x, left.x + (right.x - left.x) * across, 0.01f) << c.across << "," << c.up;
+        EXPECT_NEAR(fish.y, bottom.y + (top.y - bottom.y) * up, 0.01f) << c.across << "," << c.up;
+    }
+}
+
+// A landed fish swims straight to the landing point at its speed in screen units and stays there.
+TEST_F(FishingWindows, ALandedFishSwimsToTheLandingPointWhereItIsDrawn) {
+    hook(FM::FISHSTATE_SWIMMING_AWAY);
+    f->mMinigame_Catching_PercChanger_FishHorizontal_Random.setCurrentAndTarget_AsSame(1.0f);
+    f->mMinigame_Catching_PercChanger_FishHeight_Random.setCurrentAndTarget_AsSame(0.0f);
+    catching->sync(false, false);
+    const pf::Vec2 landing = testsupport::drawnCentre(catching->mTransform_CompletePosition);
+    pf::Vec2 was = fishDrawnAt();
+    const float start = (landing - was).length();
+    ASSERT_GT(start, 300.0f) << "the fish starts at the far side of the box";
+    f->mMinigame_Catching_FishState = FM::FISHSTATE_COMPLETE;
+    f->mCompleted_TimeLeftTillEnd = 10.0f;
+    const float step = cWindow_Fishing_Catching::FISH_COMPLETE_SPEED * DT;
+    int frames = 0;
+    for (; frames < 200 && (landing - fishDrawnAt()).length() > 0.1f; frames++) {
+        FM::state_Update(f, DT);
+        const pf::Vec2 now = fishDrawnAt();
+        const float left = (landing - was).length();
+        EXPECT_NEAR((now - was).length(), std::min(step, left), 0.01f) << "frame " << frames;
+        // Straight toward the landing point: the step lies along the line to it.
+        const pf::Vec2 toward = landing - was, moved = now - was;
+        EXPECT_NEAR(toward.x * moved.y - toward.y * moved.x, 0.0f, 0.05f * left) << "frame " << frames;
+        was = now;
+    }
+    EXPECT_NEAR(static_cast<float>(frames), start / step, 1.0f);
+    EXPECT_LE((landing - fishDrawnAt()).length(), 0.1f);
+    FM::state_Update(f, DT);
+    EXPECT_LE((landing - fishDrawnAt()).length(), 0.1f) << "it stays at the landing point";
 }
 
 TEST_F(FishingWindows, TheKeyIconsShowOnlyForAJoypadAndTheBarsAreSetAtOnce) {
