@@ -543,7 +543,7 @@ std::string skillTag(std::string& rest, const std::string&) {
 
 std::string mapObjectTag(std::string& rest, const std::string&) {
     return nameTag(rest, "MAP OBJECT NAME ERROR", "MapObject", DBMapObject::getFromName,
-                   [](const cMapObjectData* m) { return m->mName; });
+                   [](const cMapObjectData* m) { return m->getName(); });
 }
 
 std::string recipeSkillTag(std::string& rest, const std::string&) {

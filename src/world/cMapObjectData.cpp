@@ -1,11 +1,16 @@
 #include "world/cMapObjectData.h"
 
 #include "ambience/cAudioCollection_MapObject.h"
+#include "core/cTextCol.h"
 #include "world/DBMapObject.h"
 
 void cMapObjectData::setAudio(cAudioClipGroup* useIn, cAudioClipGroup* breakIn) {
     mOwnedAudio.push_back(std::make_unique<cAudioCollection_MapObject>(useIn, breakIn, nullptr));
     mAudioCollection = mOwnedAudio.back().get();
+}
+
+std::string cMapObjectData::getName() const {
+    return "'" + cTextCol::mapObjectName(mName) + "'";
 }
 
 pf::Sprite* cMapObjectData::resolveSprite(float variationIn) const {

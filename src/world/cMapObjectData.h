@@ -44,6 +44,9 @@ public:
     float m2DRPG_PlacementWhenLoadOffsetY = 0.0f;
     float mCustomInteractionOffsetX = 0.0f;
     float mCustomInteractionOffsetY = 0.0f;
+    // The name as a line shows it: in the map-object colour, between single quotes.
+    std::string getName() const;
+    const std::string& getName_WithoutQuotes_NoColour() const { return mName; }
     // A ladder down or an invisible discovery trigger: its first flag integer names a place to discover.
     bool potentiallyHasPOIDiscoveryInfo() const;
     int32_t mAudioAmbienceType = -1;

@@ -204,7 +204,7 @@ TEST_F(Recipes, NamesComeFromTheResultUnlessTheRecipeHasOne) {
     EXPECT_EQ(known5->getName_ForJournal(), "Stew");
     known5->mName = "Hunter's stew";
     EXPECT_EQ(known5->getName_ForJournal(), "Hunter's stew");
-    EXPECT_NE(known5->getName().find("'Hunter's stew'"), std::string::npos);
+    EXPECT_EQ(known5->getName(), "'<color=#e088e1ff>Hunter's stew</color>'");
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "story/DBQuest.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadWrapper.h"
+#include "world/DBMapObject.h"
+#include "world/cMapObjectData.h"
 
 namespace {
 
@@ -324,6 +326,9 @@ protected:
         DBQuest::cr(nullptr, q, "Lost Cat", "", nullptr, false);
         DBCharacter::setArraySize(10);
         DBCharacter::cr("Bob");
+        cMapObjectData* fire = nullptr;
+        DBMapObject::cr(fire, {}, DBMapObject::BASETYPE_COOKER, "", "", true, false, false, 0, 0, 1, 0, 1, nullptr, "",
+                        "Fry-Fire", 0, 0, 0, 0, 0, false, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
     }
     cItemData* apple = nullptr;
     std::string tags(std::string s) {
@@ -349,15 +354,17 @@ TEST_F(Tags, EveryKindReplacesItsTagOrGivesItsErrorText) {
              Case{"[Quest=7]", "QUEST NAME ERROR", "ERROR! Quest not found!"},
              Case{"[Quest=x]", "QUEST NAME ERROR", "ERROR! Quest not found!"},
              Case{"[Quest=0", "QUEST NAME ERROR0", "without ']'"},
-             Case{"a [Item=apple][5] b", "a " + apple->getName_WithQuantity(5) + " b", ""},
-             Case{"a [Item=Apple] b", "a " + apple->getName() + " b", "DIDNT PARSE QUAN! REST OF STRING=a "},
+             Case{"a [Item=apple][5] b", "a x5 '<color=#b9e28aff>Apple</color>' b", ""},
+             Case{"a [Item=Apple] b", "a '<color=#b9e28aff>Apple</color>' b", "DIDNT PARSE QUAN! REST OF STRING=a "},
              Case{"[Item=Pear]", "ITEM NAME ERROR", "ERROR! Item name not found!"},
              Case{"[Place=Nowhere]", "PLACE NAME ERROR", "ERROR! Place name not found!"},
              Case{"[Character=bob] and [character=BOB]",
-                  DBCharacter::getFromName("bob")->getName() + " and " + DBCharacter::getFromName("bob")->getName(),
-                  ""},
+                  "<color=#e088e1ff>Bob</color> and <color=#e088e1ff>Bob</color>", ""},
              Case{"[Character=Nobody]", "CHARACTER NAME ERROR", "ERROR! Character name not found!"},
              Case{"[Skill=Nope]", "SKILL NAME ERROR", "ERROR! Skill name not found!"},
+             Case{"Cook on the [MapObject=Fry-Fire].", "Cook on the '<color=#b9e28aff>Fry-Fire</color>'.", ""},
+             // Map object types match their name exactly.
+             Case{"[MapObject=fry-fire]", "MAP OBJECT NAME ERROR", "ERROR! MapObject name not found!"},
              Case{"[MapObject=Nope]", "MAP OBJECT NAME ERROR", "ERROR! MapObject name not found!"},
              Case{"[RecipeOfSkillType=Nope]", "SKILL NAME ERROR", "ERROR! Skill name not found!"},
              Case{"[Shop] and [Shop]", "<color=#95ecffff>[Shop]</color> and <color=#95ecffff>[Shop]</color>", ""},

@@ -207,7 +207,7 @@ bool cRecipeData::isItemInsideExtraIngredients(const cItemData* itemDataIn) cons
 
 std::string cRecipeData::getName() const {
     if (mName.empty()) return mResult ? mResult->getName() : "";
-    return cTextCol::characterName("'" + mName + "'");
+    return "'" + cTextCol::characterName(mName) + "'";
 }
 
 std::string cRecipeData::getName_ForJournal() const {

@@ -13,6 +13,7 @@
 #include "story/cDialogueManager.h"
 #include "story/cPOIData.h"
 #include "story/cQuestData.h"
+#include "world/cMapObjectData.h"
 
 void cDiaPattern::logBadFields(std::string_view nameIn) {
     cUtil::log("Dialogue - the line " + std::string(nameIn) + " has fields its script does not fill; shown as written");
@@ -29,6 +30,9 @@ std::string cDiaPattern::name(const cSkillData* s) {
 }
 std::string cDiaPattern::name(const cItemData* i) {
     return i ? i->getName() : std::string();
+}
+std::string cDiaPattern::name(const cMapObjectData* m) {
+    return m ? m->getName() : std::string();
 }
 
 int cDiaPattern::skillLevel(const cSkillData* s) {

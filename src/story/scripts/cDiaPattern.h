@@ -14,6 +14,7 @@
 class cCharacterData;
 class cCardInventory_CharacterUnique;
 class cItemData;
+class cMapObjectData;
 class cPOIData;
 class cSkillData;
 
@@ -74,6 +75,7 @@ public:
     static std::string name(const cPOIData* p);
     static std::string name(const cSkillData* s);
     static std::string name(const cItemData* i);
+    static std::string name(const cMapObjectData* m);
     // The talking player's level in the skill; 0 without a talking player.
     static int skillLevel(const cSkillData* s);
 

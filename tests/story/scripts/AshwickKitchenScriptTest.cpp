@@ -118,6 +118,7 @@ TEST(AshwickFoddyScript, TheIngredientsQuestSaysWhereThePlayerStandsAndCompletes
         Names after;
         int stageAfter;
     };
+    int lessons = 0;
     for (const Case& k : {
              Case{-1, {"Foddy.Quest.Offer.No"}, walk_Join({offer, walk_Run("Foddy.Quest.No", 1, 2)}), -1},
              Case{-1, {"Foddy.Quest.Offer.Yes"}, walk_Join({offer, walk_Run("Foddy.Quest.Yes", 1, 2)}), 0},
@@ -134,7 +135,14 @@ TEST(AshwickFoddyScript, TheIngredientsQuestSaysWhereThePlayerStandsAndCompletes
         EXPECT_TRUE(walk.missingAnswer.empty()) << walk.missingAnswer;
         EXPECT_EQ(walk.names(), walk_Join({opening, k.after})) << "stage " << k.stage;
         EXPECT_TRUE(f.w.questAt(f.q, k.stageAfter)) << "stage " << k.stage;
+        // The lesson sends the player to the kitchen's fire by its name as lines show a map object.
+        for (const testsupport::WalkNode& n : walk.nodes)
+            if (n.name == "Foddy.Give.14") {
+                EXPECT_EQ(n.text, "去后屋用 '<color=#b9e28aff>Fry-Fire</color>' 试试新配方吧。");
+                lessons++;
+            }
     }
+    EXPECT_EQ(lessons, 1);
     // Complete: the quest option is gone.
     const testsupport::Walk done = f.w.talk(f.c, {"Foddy.Work.Goodbye"});
     ASSERT_NE(done.question(), nullptr);

@@ -93,6 +93,7 @@ TEST(AshwickWalksRun, FoddysFoodQuestFromHisOfferThroughTheSewerKeyAndItsDoorToT
     StopWalk walk;
     int64_t keyAfterJohn = -1, keyAfterDoor = -1, ingredientsAtEnd = -1;
     bool recipeLockedBefore = false, recipeUnlocked = false, shot = false;
+    std::string lessonLine;
     const int rc = runNewGameAt(
         respack::ASHWICK_WORK_FODDY.x + 0.5f, respack::ASHWICK_WORK_FODDY.y + 1.4f, 9000, "",
         [&](int64_t f, cPlayer* p, cEntity* e) {
@@ -128,15 +129,19 @@ TEST(AshwickWalksRun, FoddysFoodQuestFromHisOfferThroughTheSewerKeyAndItsDoorToT
             // The cook is kept at his work for the walk.
             if (DBCharacterBH::rAshwick_Foddy)
                 DBCharacterBH::rAshwick_Foddy->mScheduleState_Current = cSchedule::STATE_ATWORK;
+            // The picture once the line has typed out and before the walk clicks past it: the fire's name shows.
+            const cWindow_Dialogue* box = cWindow_Dialogue::mSpecificClassInstance;
+            if (!shot && walk.at == 4 && showing("Foddy.Give.14") &&
+                box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT) {
+                pf::Renderer::saveScreenshot(testsupport::runShotPath("ashwick_foddy_broth_recipe.png"));
+                lessonLine = box->mCurrentText;
+                shot = true;
+            }
             const size_t before = walk.at;
             walk.frame(f, p, e);
             const int64_t key = e->mInventory->getQuantity(DBItemBH::rQuestItem_AshwickSewerKey);
             if (before == 1 && walk.at == 2) keyAfterJohn = key;
             if (before == 2 && walk.at == 3) keyAfterDoor = key;
-            if (!shot && walk.at == 4 && showing("Foddy.Give.14")) {
-                pf::Renderer::saveScreenshot(testsupport::runShotPath("ashwick_foddy_broth_recipe.png"));
-                shot = true;
-            }
             ingredientsAtEnd = e->mInventory->getQuantity(DBItemBH::rQuestItem_SpecialIngredients);
             recipeUnlocked = DBRecipeBH::rCooking_SmellyBroth && DBRecipeBH::rCooking_SmellyBroth->mLock &&
                              !DBRecipeBH::rCooking_SmellyBroth->mLock->mIsLocked;
@@ -150,6 +155,7 @@ TEST(AshwickWalksRun, FoddysFoodQuestFromHisOfferThroughTheSewerKeyAndItsDoorToT
     EXPECT_TRUE(recipeUnlocked) << "the broth recipe is the quest's reward";
     EXPECT_EQ(ingredientsAtEnd, 0) << "Foddy takes his ingredients back";
     EXPECT_TRUE(shot) << "Foddy's last line never showed";
+    EXPECT_NE(lessonLine.find("'<color=#b9e28aff>Fry-Fire</color>'"), std::string::npos) << lessonLine;
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "entities/cSkillData.h"
 #include "story/cQuestData.h"
 #include "story/scripts/cDiaPattern.h"
-#include "world/cMapObjectData.h"
 
 namespace {
 using P = cDiaPattern;
@@ -153,9 +152,8 @@ void cDia_Ashwick_Foddy::diaConstruct_Quest_GiveIngredients(cDiaNode*& firstNode
     P::says(*this, "Foddy.Give", 10, 11, r);
     P::say(*this, "Foddy.Give.12", arg("recipe", recipe));
     P::say(*this, "Foddy.Give.13", arg("broth", P::name(DBItemBH::rCooking_SmellyBroth)));
-    const cMapObjectData* fire = DBMapObjectBH::rKitchen_FryFire;
     // Stage 4 completes the quest: the recipe, the experience and the broth's ingredients are its action.
-    P::say(*this, "Foddy.Give.14", arg("station", fire ? fire->mName : std::string()))
+    P::say(*this, "Foddy.Give.14", arg("station", P::name(DBMapObjectBH::rKitchen_FryFire)))
         ->action_Set(cAction::crQuest_Set(mQuestRelated, 4, nullptr));
     firstNode = b.first();
 }
