@@ -21,6 +21,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "platform/Skeleton.h"
 #include "platform/SkeletonData.h"
 #include "platform/SkeletonGraphic.h"
 #include "platform/Time.h"
@@ -162,14 +163,31 @@ void cGUIModule_PlayerCreation::fullyInit(cWindow* windowIn, pf::Object* layoutI
 
 void cGUIModule_PlayerCreation::setActive(bool valIn, bool immediately) {
     mIsActive = valIn;
+    const float target = valIn ? 1.0f : 0.0f;
+    mPercChanger_MainAlpha.setTarget(target);
+    if (immediately) {
+        if (mGameObject) mGameObject->setActive(valIn);
+        mPercChanger_MainAlpha.setCurrent(target);
+    } else if (mGameObject && (valIn || mPercChanger_MainAlpha.mCurrent <= 0.0f)) {
+        // A panel fading out stays present at opacity 0: it is hidden only when it is already faded.
+        mGameObject->setActive(valIn);
+    }
+    // A faded panel draws nothing, but its buttons stay in the window: they neither take clicks nor the cursor.
     for (cGUIButton* b : {mButton_Name, mButton_HairType, mButton_HairColor, mButton_Voice, mButton_SkinColor,
                           mButton_HairColor_ALT, mButton_SkinColor_ALT, mModeButton_HardMode.mButton,
                           mModeButton_PermaDeath.mButton, mModeButton_SpeedRun.mButton, mModeButton_RogueLike.mButton})
         setNav(b, valIn);
-    mPercChanger_MainAlpha.setTarget(valIn ? 1.0f : 0.0f);
-    if (immediately) mPercChanger_MainAlpha.setCurrent(valIn ? 1.0f : 0.0f);
-    if (mCanvasGroup_MainAlpha) mCanvasGroup_MainAlpha->alpha = mPercChanger_MainAlpha.mCurrent;
-    if (mGameObject && (valIn || immediately)) mGameObject->setActive(valIn);
+    syncMainAlpha();
+}
+
+void cGUIModule_PlayerCreation::syncMainAlpha() {
+    const float a = mPercChanger_MainAlpha.mCurrent;
+    if (mCanvasGroup_MainAlpha) mCanvasGroup_MainAlpha->alpha = a;
+    if (mSpineHelper_Entity && mSpineHelper_Entity->mSkeleton) {
+        pf::Color32 c = mSpineHelper_Entity->mSkeleton->color();
+        c.a = static_cast<uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
+        mSpineHelper_Entity->setColor(c);
+    }
 }
 
 void cGUIModule_PlayerCreation::updateManual() {
@@ -178,11 +196,7 @@ void cGUIModule_PlayerCreation::updateManual() {
 
 void cGUIModule_PlayerCreation::updateManualWithDelta(float dt) {
     mPercChanger_MainAlpha.mSpeed = MAINALPHA_SPEED;
-    if (mPercChanger_MainAlpha.updateLinear(dt) && mCanvasGroup_MainAlpha)
-        mCanvasGroup_MainAlpha->alpha = mPercChanger_MainAlpha.mCurrent;
-    // A hidden panel's object goes off once faded, so its buttons neither draw nor take clicks.
-    if (!mIsActive && mPercChanger_MainAlpha.mCurrent <= 0.0f && mGameObject && mGameObject->activeSelf())
-        mGameObject->setActive(false);
+    if (mPercChanger_MainAlpha.updateLinear(dt)) syncMainAlpha();
 }
 
 void cGUIModule_PlayerCreation::setAboutToUse(cGUIButton* submitButtonIn) {
@@ -192,8 +206,11 @@ void cGUIModule_PlayerCreation::setAboutToUse(cGUIButton* submitButtonIn) {
 
 bool cGUIModule_PlayerCreation::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
     if (!bIn || !mIsActive) return false;
-    // A right click steps the looks backwards.
-    const int step = clickInfoIn && clickInfoIn->mMouse_RightClick ? -1 : 1;
+    // The joypad's submit button and R1 step the looks forwards, its other buttons and a right click backwards.
+    const bool backwards =
+        clickInfoIn && ((clickInfoIn->mJoypad && !clickInfoIn->mJoypad_Submit && !clickInfoIn->mJoypad_R1) ||
+                        clickInfoIn->mMouse_RightClick);
+    const int step = backwards ? -1 : 1;
     if (bIn == mButton_Name) {
         cWindow_Message::reqNew_STRING_INPUT(
             errorSeat(), cLanguage::GUI_PLAYERCREATE_ENTER_CHARACTER_NAME,
@@ -342,9 +359,9 @@ void cGUIModule_PlayerCreation::sync(const cEntity* e) {
     const bool valid = verifyName(mPlayer_Name, error);
     syncLabels();
     if (mSpineHelper_Entity) cGameChangerBH::mainMenu_SyncSpineToEntity(mSpineHelper_Entity.get(), this, nullptr);
+    // Dimmed, not refused: a click on it still tells the player what is wrong with the name.
     if (mAutoGreyOutSubmitButton && mButton_LinkedSubmitButton)
-        mButton_LinkedSubmitButton->setClickEnabled(valid, valid ? cColor(1, 1, 1, 1) : cColor(0.55f, 0.55f, 0.55f, 1),
-                                                    true);
+        mButton_LinkedSubmitButton->alphaChanger_Set(valid ? 1.0f : SUBMIT_ALPHA_INVALIDNAME, 1.0f);
 }
 
 void cGUIModule_PlayerCreation::reset() {

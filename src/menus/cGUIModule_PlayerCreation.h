@@ -29,6 +29,8 @@ class cGUIModule_PlayerCreation {
 public:
     static constexpr const char* OBJECT_NAME = "PlayerCreation";
     static constexpr float MAINALPHA_SPEED = 4.0f;
+    // The confirm button's alpha while the name is not valid.
+    static constexpr float SUBMIT_ALPHA_INVALIDNAME = 0.5f;
 
     // The owning window; its seat receives the invalid-name message.
     cWindow* mParentWindow = nullptr;
@@ -109,6 +111,8 @@ private:
     // The four modes with their layout rows, in the panel's order: hard mode, permanent death, speed run, roguelike.
     std::array<std::pair<cGUIModule_ModeButton*, const char*>, 4> modeRows();
     cPlayer* errorSeat() const;
+    // The panel's group and its preview follow the opacity.
+    void syncMainAlpha();
     void syncLabels();
     // The name test this panel applies: verify_PlayerName, and in the main menu the loaded saves' names.
     bool verifyName(std::string& nameInOut, std::string& errorOut) const;
