@@ -41,9 +41,6 @@
 namespace {
 // Letters and spaces only.
 constexpr int NAME_INPUTTYPE = 1;
-// A name is shown in rich-text windows and read by the dialogue's tag replacement: these would restyle a window
-// or read as a tag.
-constexpr const char* NAME_TAGCHARACTERS = "[]<>";
 
 // The panel's value buttons in the left column.
 constexpr struct {
@@ -81,9 +78,6 @@ void setNav(cGUIButton* b, bool on) {
     if (!b) return;
     b->setClickEnabled(on);
     if (b->mExtension_Joypad) b->mExtension_Joypad->mGUINavEnabled = on;
-}
-std::string valueText(const char* captionIn, int valueIn, int countIn) {
-    return std::string(captionIn) + std::to_string(valueIn + 1) + "/" + std::to_string(countIn);
 }
 } // namespace
 
@@ -132,9 +126,11 @@ pf::Object* cGUIModule_PlayerCreation::buildInto(pf::Object* parentIn) {
 }
 
 void cGUIModule_PlayerCreation::fullyInit(cWindow* windowIn, pf::Object* layoutIn) {
+    if (mHasBeenInit) return;
+    mHasBeenInit = true;
     mParentWindow = windowIn;
     mGameObject = layoutIn;
-    if (!layoutIn || mButton_Name) return;
+    if (!layoutIn) return;
     mCanvasGroup_MainAlpha = layoutIn->getComponent<pf::CanvasGroup>();
     mButton_Name = makeButton(windowIn, layoutIn, "buttonName");
     mButton_HairType = makeButton(windowIn, layoutIn, "buttonHairType");
@@ -270,6 +266,16 @@ void cGUIModule_PlayerCreation::setPlayerName(const std::string& nameIn, bool sy
     if (syncNow) sync(nullptr);
 }
 
+void cGUIModule_PlayerCreation::sync_ButtonLabel(cGUIButton* bIn, const char* captionIn, int valueIn, int countIn,
+                                                 const std::string* descriptionsIn, int descriptionCountIn) {
+    if (!bIn) return;
+    // A value the list does not name (a save's voice out of range) reads as its number.
+    if (descriptionsIn && valueIn >= 0 && valueIn < descriptionCountIn)
+        bIn->setText(captionIn + descriptionsIn[valueIn]);
+    else
+        bIn->setText(captionIn + std::to_string(valueIn + 1) + "/" + std::to_string(countIn));
+}
+
 void cGUIModule_PlayerCreation::syncLabels() {
     const auto set = [](cGUIButton* b, const std::string& t) {
         if (b) b->setText(t);
@@ -282,23 +288,19 @@ void cGUIModule_PlayerCreation::syncLabels() {
     };
     swatch(mImage_ColorValue_Hair, cColor::mColor_HairColor_Array, mPlayer_HairColorIndex);
     swatch(mImage_ColorValue_Skin, cColor::mColor_SkinColor_Array, mPlayer_SkinColorIndex);
-    set(mButton_HairType, valueText("发型  ", mPlayer_HairType, cGameSettings::PLAYERCREATION_MAXHAIRTYPES));
-    set(mButton_HairColor,
-        valueText("发色  ", mPlayer_HairColorIndex, static_cast<int>(cColor::mColor_HairColor_Array.size())));
-    set(mButton_Voice,
-        std::string("声音  ") + cGameSettings::PLAYERCREATION_VOICES_DESCRIPTIONARRAY[static_cast<size_t>(
-                                    std::clamp(mPlayer_Voice, 0, cGameSettings::PLAYERCREATION_MAXVOICES - 1))]);
-    set(mButton_SkinColor,
-        valueText("肤色  ", mPlayer_SkinColorIndex, static_cast<int>(cColor::mColor_SkinColor_Array.size())));
+    const auto& voices = cGameSettings::PLAYERCREATION_VOICES_DESCRIPTIONARRAY;
+    sync_ButtonLabel(mButton_HairType, "发型  ", mPlayer_HairType, cGameSettings::PLAYERCREATION_MAXHAIRTYPES);
+    sync_ButtonLabel(mButton_HairColor, "发色  ", mPlayer_HairColorIndex,
+                     static_cast<int>(cColor::mColor_HairColor_Array.size()));
+    sync_ButtonLabel(mButton_Voice, "声音  ", mPlayer_Voice, cGameSettings::PLAYERCREATION_MAXVOICES, voices.data(),
+                     static_cast<int>(voices.size()));
+    sync_ButtonLabel(mButton_SkinColor, "肤色  ", mPlayer_SkinColorIndex,
+                     static_cast<int>(cColor::mColor_SkinColor_Array.size()));
     for (const auto& [mode, child] : modeRows())
         mode->sync();
 }
 
 bool cGUIModule_PlayerCreation::verify_PlayerName(std::string& nameInOut, std::string& errorOut) {
-    if (nameInOut.find_first_of(NAME_TAGCHARACTERS) != std::string::npos) {
-        errorOut = cLanguage::GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS;
-        return false;
-    }
     cGUIModule_OnScreenKeyboard::verify_String_Final(nameInOut, NAME_INPUTTYPE,
                                                      cGameSettings::PLAYERCREATION_PLAYERNAME_MAXLENGTH, true);
     if (nameInOut.empty()) {

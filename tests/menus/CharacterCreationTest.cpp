@@ -150,6 +150,10 @@ TEST_F(CharacterCreation, ValueButtonsStepAndWrapByMouseButton) {
     ASSERT_NE(panel->mButton_HairType->mTMP, nullptr);
     EXPECT_NE(panel->mButton_HairType->mTMP->text().find("15/15"), std::string::npos);
     EXPECT_NE(panel->mButton_Voice->mTMP->text().find("Med"), std::string::npos);
+    // A voice the list does not name (from a save) reads as its number of the count.
+    panel->mPlayer_Voice = 5;
+    panel->sync(nullptr);
+    EXPECT_NE(panel->mButton_Voice->mTMP->text().find("6/3"), std::string::npos) << panel->mButton_Voice->mTMP->text();
     // The swatches wear the chosen colours.
     panel->mPlayer_HairColorIndex = 4;
     panel->sync(nullptr);
@@ -259,6 +263,27 @@ TEST_F(CharacterCreation, TheOpacityFadesThePanelAndItsPreviewAndAFadedOutPanelS
     panel->setActive(false, true);
     EXPECT_FALSE(o->activeSelf()) << "hidden at once when asked";
     EXPECT_EQ(panel->mCanvasGroup_MainAlpha->alpha, 0.0f);
+}
+
+// A layout without some of the panel's parts: the panel makes what it has, once, and the editor starts the joypad on
+// its confirm button.
+TEST_F(CharacterCreation, APanelMakesItsButtonsOnceWhateverItsLayoutLacks) {
+    pf::Object* host = cWindow_AppearanceEdit::buildTemplate(cGUITemplates::windowParent());
+    pf::Object* name = host->findChild("PlayerCreation/buttonName");
+    ASSERT_NE(name, nullptr);
+    name->setName("somethingElse");
+    auto* w = host->addComponent<cWindow_AppearanceEdit>();
+    w->mLinkedPlayer = world.seat;
+    w->fullyInit();
+    cGUIModule_PlayerCreation& p = *w->mPlayerCreationModule;
+    EXPECT_EQ(p.mButton_Name, nullptr);
+    ASSERT_NE(p.mButton_HairType, nullptr);
+    EXPECT_EQ(w->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), w->mButton_Submit);
+    const size_t made = w->mContainer_Buttons.size();
+    cGUIButton* hairType = p.mButton_HairType;
+    p.fullyInit(w, host->findChild(cGUIModule_PlayerCreation::OBJECT_NAME));
+    EXPECT_EQ(w->mContainer_Buttons.size(), made);
+    EXPECT_EQ(p.mButton_HairType, hairType);
 }
 
 TEST_F(CharacterCreation, TheEditorHidesTheModesAndKeepsTheCharactersOwnName) {
