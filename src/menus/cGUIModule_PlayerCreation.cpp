@@ -21,6 +21,7 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "platform/Skeleton.h"
 #include "platform/SkeletonData.h"
 #include "platform/SkeletonGraphic.h"
 #include "platform/Time.h"
@@ -40,9 +41,6 @@
 namespace {
 // Letters and spaces only.
 constexpr int NAME_INPUTTYPE = 1;
-// A name is shown in rich-text windows and read by the dialogue's tag replacement: these would restyle a window
-// or read as a tag.
-constexpr const char* NAME_TAGCHARACTERS = "[]<>";
 
 // The panel's value buttons in the left column.
 constexpr struct {
@@ -80,9 +78,6 @@ void setNav(cGUIButton* b, bool on) {
     if (!b) return;
     b->setClickEnabled(on);
     if (b->mExtension_Joypad) b->mExtension_Joypad->mGUINavEnabled = on;
-}
-std::string valueText(const char* captionIn, int valueIn, int countIn) {
-    return std::string(captionIn) + std::to_string(valueIn + 1) + "/" + std::to_string(countIn);
 }
 } // namespace
 
@@ -131,9 +126,11 @@ pf::Object* cGUIModule_PlayerCreation::buildInto(pf::Object* parentIn) {
 }
 
 void cGUIModule_PlayerCreation::fullyInit(cWindow* windowIn, pf::Object* layoutIn) {
+    if (mHasBeenInit) return;
+    mHasBeenInit = true;
     mParentWindow = windowIn;
     mGameObject = layoutIn;
-    if (!layoutIn || mButton_Name) return;
+    if (!layoutIn) return;
     mCanvasGroup_MainAlpha = layoutIn->getComponent<pf::CanvasGroup>();
     mButton_Name = makeButton(windowIn, layoutIn, "buttonName");
     mButton_HairType = makeButton(windowIn, layoutIn, "buttonHairType");
@@ -162,14 +159,31 @@ void cGUIModule_PlayerCreation::fullyInit(cWindow* windowIn, pf::Object* layoutI
 
 void cGUIModule_PlayerCreation::setActive(bool valIn, bool immediately) {
     mIsActive = valIn;
+    const float target = valIn ? 1.0f : 0.0f;
+    mPercChanger_MainAlpha.setTarget(target);
+    if (immediately) {
+        if (mGameObject) mGameObject->setActive(valIn);
+        mPercChanger_MainAlpha.setCurrent(target);
+    } else if (mGameObject && (valIn || mPercChanger_MainAlpha.mCurrent <= 0.0f)) {
+        // A panel fading out stays present at opacity 0: it is hidden only when it is already faded.
+        mGameObject->setActive(valIn);
+    }
+    // A faded panel draws nothing, but its buttons stay in the window: they neither take clicks nor the cursor.
     for (cGUIButton* b : {mButton_Name, mButton_HairType, mButton_HairColor, mButton_Voice, mButton_SkinColor,
                           mButton_HairColor_ALT, mButton_SkinColor_ALT, mModeButton_HardMode.mButton,
                           mModeButton_PermaDeath.mButton, mModeButton_SpeedRun.mButton, mModeButton_RogueLike.mButton})
         setNav(b, valIn);
-    mPercChanger_MainAlpha.setTarget(valIn ? 1.0f : 0.0f);
-    if (immediately) mPercChanger_MainAlpha.setCurrent(valIn ? 1.0f : 0.0f);
-    if (mCanvasGroup_MainAlpha) mCanvasGroup_MainAlpha->alpha = mPercChanger_MainAlpha.mCurrent;
-    if (mGameObject && (valIn || immediately)) mGameObject->setActive(valIn);
+    syncMainAlpha();
+}
+
+void cGUIModule_PlayerCreation::syncMainAlpha() {
+    const float a = mPercChanger_MainAlpha.mCurrent;
+    if (mCanvasGroup_MainAlpha) mCanvasGroup_MainAlpha->alpha = a;
+    if (mSpineHelper_Entity && mSpineHelper_Entity->mSkeleton) {
+        pf::Color32 c = mSpineHelper_Entity->mSkeleton->color();
+        c.a = static_cast<uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
+        mSpineHelper_Entity->setColor(c);
+    }
 }
 
 void cGUIModule_PlayerCreation::updateManual() {
@@ -178,11 +192,7 @@ void cGUIModule_PlayerCreation::updateManual() {
 
 void cGUIModule_PlayerCreation::updateManualWithDelta(float dt) {
     mPercChanger_MainAlpha.mSpeed = MAINALPHA_SPEED;
-    if (mPercChanger_MainAlpha.updateLinear(dt) && mCanvasGroup_MainAlpha)
-        mCanvasGroup_MainAlpha->alpha = mPercChanger_MainAlpha.mCurrent;
-    // A hidden panel's object goes off once faded, so its buttons neither draw nor take clicks.
-    if (!mIsActive && mPercChanger_MainAlpha.mCurrent <= 0.0f && mGameObject && mGameObject->activeSelf())
-        mGameObject->setActive(false);
+    if (mPercChanger_MainAlpha.updateLinear(dt)) syncMainAlpha();
 }
 
 void cGUIModule_PlayerCreation::setAboutToUse(cGUIButton* submitButtonIn) {
@@ -192,8 +202,11 @@ void cGUIModule_PlayerCreation::setAboutToUse(cGUIButton* submitButtonIn) {
 
 bool cGUIModule_PlayerCreation::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
     if (!bIn || !mIsActive) return false;
-    // A right click steps the looks backwards.
-    const int step = clickInfoIn && clickInfoIn->mMouse_RightClick ? -1 : 1;
+    // The joypad's submit button and R1 step the looks forwards, its other buttons and a right click backwards.
+    const bool backwards =
+        clickInfoIn && ((clickInfoIn->mJoypad && !clickInfoIn->mJoypad_Submit && !clickInfoIn->mJoypad_R1) ||
+                        clickInfoIn->mMouse_RightClick);
+    const int step = backwards ? -1 : 1;
     if (bIn == mButton_Name) {
         cWindow_Message::reqNew_STRING_INPUT(
             errorSeat(), cLanguage::GUI_PLAYERCREATE_ENTER_CHARACTER_NAME,
@@ -253,6 +266,16 @@ void cGUIModule_PlayerCreation::setPlayerName(const std::string& nameIn, bool sy
     if (syncNow) sync(nullptr);
 }
 
+void cGUIModule_PlayerCreation::sync_ButtonLabel(cGUIButton* bIn, const char* captionIn, int valueIn, int countIn,
+                                                 const std::string* descriptionsIn, int descriptionCountIn) {
+    if (!bIn) return;
+    // A value the list does not name (a save's voice out of range) reads as its number.
+    if (descriptionsIn && valueIn >= 0 && valueIn < descriptionCountIn)
+        bIn->setText(captionIn + descriptionsIn[valueIn]);
+    else
+        bIn->setText(captionIn + std::to_string(valueIn + 1) + "/" + std::to_string(countIn));
+}
+
 void cGUIModule_PlayerCreation::syncLabels() {
     const auto set = [](cGUIButton* b, const std::string& t) {
         if (b) b->setText(t);
@@ -265,23 +288,19 @@ void cGUIModule_PlayerCreation::syncLabels() {
     };
     swatch(mImage_ColorValue_Hair, cColor::mColor_HairColor_Array, mPlayer_HairColorIndex);
     swatch(mImage_ColorValue_Skin, cColor::mColor_SkinColor_Array, mPlayer_SkinColorIndex);
-    set(mButton_HairType, valueText("发型  ", mPlayer_HairType, cGameSettings::PLAYERCREATION_MAXHAIRTYPES));
-    set(mButton_HairColor,
-        valueText("发色  ", mPlayer_HairColorIndex, static_cast<int>(cColor::mColor_HairColor_Array.size())));
-    set(mButton_Voice,
-        std::string("声音  ") + cGameSettings::PLAYERCREATION_VOICES_DESCRIPTIONARRAY[static_cast<size_t>(
-                                    std::clamp(mPlayer_Voice, 0, cGameSettings::PLAYERCREATION_MAXVOICES - 1))]);
-    set(mButton_SkinColor,
-        valueText("肤色  ", mPlayer_SkinColorIndex, static_cast<int>(cColor::mColor_SkinColor_Array.size())));
+    const auto& voices = cGameSettings::PLAYERCREATION_VOICES_DESCRIPTIONARRAY;
+    sync_ButtonLabel(mButton_HairType, "发型  ", mPlayer_HairType, cGameSettings::PLAYERCREATION_MAXHAIRTYPES);
+    sync_ButtonLabel(mButton_HairColor, "发色  ", mPlayer_HairColorIndex,
+                     static_cast<int>(cColor::mColor_HairColor_Array.size()));
+    sync_ButtonLabel(mButton_Voice, "声音  ", mPlayer_Voice, cGameSettings::PLAYERCREATION_MAXVOICES, voices.data(),
+                     static_cast<int>(voices.size()));
+    sync_ButtonLabel(mButton_SkinColor, "肤色  ", mPlayer_SkinColorIndex,
+                     static_cast<int>(cColor::mColor_SkinColor_Array.size()));
     for (const auto& [mode, child] : modeRows())
         mode->sync();
 }
 
 bool cGUIModule_PlayerCreation::verify_PlayerName(std::string& nameInOut, std::string& errorOut) {
-    if (nameInOut.find_first_of(NAME_TAGCHARACTERS) != std::string::npos) {
-        errorOut = cLanguage::GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS;
-        return false;
-    }
     cGUIModule_OnScreenKeyboard::verify_String_Final(nameInOut, NAME_INPUTTYPE,
                                                      cGameSettings::PLAYERCREATION_PLAYERNAME_MAXLENGTH, true);
     if (nameInOut.empty()) {
@@ -342,9 +361,9 @@ void cGUIModule_PlayerCreation::sync(const cEntity* e) {
     const bool valid = verifyName(mPlayer_Name, error);
     syncLabels();
     if (mSpineHelper_Entity) cGameChangerBH::mainMenu_SyncSpineToEntity(mSpineHelper_Entity.get(), this, nullptr);
+    // Dimmed, not refused: a click on it still tells the player what is wrong with the name.
     if (mAutoGreyOutSubmitButton && mButton_LinkedSubmitButton)
-        mButton_LinkedSubmitButton->setClickEnabled(valid, valid ? cColor(1, 1, 1, 1) : cColor(0.55f, 0.55f, 0.55f, 1),
-                                                    true);
+        mButton_LinkedSubmitButton->alphaChanger_Set(valid ? 1.0f : SUBMIT_ALPHA_INVALIDNAME, 1.0f);
 }
 
 void cGUIModule_PlayerCreation::reset() {

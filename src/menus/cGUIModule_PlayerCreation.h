@@ -29,7 +29,11 @@ class cGUIModule_PlayerCreation {
 public:
     static constexpr const char* OBJECT_NAME = "PlayerCreation";
     static constexpr float MAINALPHA_SPEED = 4.0f;
+    // The confirm button's alpha while the name is not valid.
+    static constexpr float SUBMIT_ALPHA_INVALIDNAME = 0.5f;
 
+    // Set by the first fullyInit: a panel makes its buttons once, whichever of them its layout lacks.
+    bool mHasBeenInit = false;
     // The owning window; its seat receives the invalid-name message.
     cWindow* mParentWindow = nullptr;
     cPlayer* mLinkedPlayer = nullptr;
@@ -92,8 +96,8 @@ public:
     void reset();
     // The name test on the panel's own name; the main menu's panel also refuses the name of a loaded save.
     bool verify_CurrentValues(std::string& errorOut);
-    // Refuses a name holding a text-tag character, then cleans the name in place (14 letters or spaces at most,
-    // no spaces at the ends); false with the reason when it is empty or shorter than 2.
+    // Cleans the name in place (14 letters or spaces at most, no spaces at the ends, so no text-tag character
+    // survives); false with the reason when it is then empty or shorter than 2.
     static bool verify_PlayerName(std::string& nameInOut, std::string& errorOut);
     // True when a loaded save's character already has the name (letter case aside).
     static bool nameUsedByLoadedSave(const std::string& nameIn);
@@ -102,6 +106,10 @@ public:
     void copyCreationValuesOverToEntity(cEntity* e, bool dontCopyNameIfInvalid, bool showErrorStringIfInvalidName);
     // Random looks and voice, in the panel's draw order; the name is left alone.
     static void setupEntityAsRandom(cPlayerData* p);
+    // A value button's label: the caption and the value's description when the list names it, else value + 1 of
+    // the count.
+    static void sync_ButtonLabel(cGUIButton* bIn, const char* captionIn, int valueIn, int countIn,
+                                 const std::string* descriptionsIn = nullptr, int descriptionCountIn = 0);
     // Adds amountIn and wraps within 0 .. countIn - 1.
     void button_IncrementValue(int amountIn, int& valueInOut, int countIn, bool syncNow);
 
@@ -109,6 +117,8 @@ private:
     // The four modes with their layout rows, in the panel's order: hard mode, permanent death, speed run, roguelike.
     std::array<std::pair<cGUIModule_ModeButton*, const char*>, 4> modeRows();
     cPlayer* errorSeat() const;
+    // The panel's group and its preview follow the opacity.
+    void syncMainAlpha();
     void syncLabels();
     // The name test this panel applies: verify_PlayerName, and in the main menu the loaded saves' names.
     bool verifyName(std::string& nameInOut, std::string& errorOut) const;

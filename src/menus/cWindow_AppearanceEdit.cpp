@@ -136,7 +136,10 @@ void cWindow_AppearanceEdit::sync(bool isFirstTimeSinceOpening) {
 
 void cWindow_AppearanceEdit::update() {
     cWindow::update();
-    if (mIsActive) mPlayerCreationModule->updateManual();
+    if (!mIsActive) return;
+    mPlayerCreationModule->updateManual();
+    // The panel dims the confirm button while the name is not valid; buttons are not ticked by the window itself.
+    if (mButton_Submit) mButton_Submit->updateManual();
 }
 
 bool cWindow_AppearanceEdit::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {

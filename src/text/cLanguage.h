@@ -189,8 +189,6 @@ public:
     static std::string GUI_PLAYERCREATE_ERROR_PLEASE_ENTER_A_NAME;
     static std::string GUI_PLAYERCREATE_ERROR_NAME_TOO_SHORT;
     static std::string GUI_PLAYERCREATE_ERROR_CHARACTER_NAME_ALREADY_EXISTS;
-    // A name holding a text-tag character would restyle the windows that show it.
-    static std::string GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS;
     static std::string GUI_MINIMAP_PROSPERITY;
     static std::string GUI_MINIMAP_COMPLETE;
     static std::string GUI_SHOP_BUY;

@@ -12,12 +12,16 @@
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
 #include "entities/cPlayerData.h"
+#include "entities/cSpineHelper.h"
+#include "input/cInputManager.h"
 #include "menus/MenusFixture.h"
 #include "menus/cGUIModule_PlayerCreation.h"
 #include "menus/cWindow_AppearanceEdit.h"
 #include "menus/cWindow_SpeedRunWindow.h"
+#include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Skeleton.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
 #include "saves/cGameSaveData.h"
@@ -25,6 +29,7 @@
 #include "story/cInteractionManager.h"
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
+#include "ui/input/cJoypadWrapper.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
@@ -60,6 +65,18 @@ protected:
     void open() { cGameChanger::appearance_RequestChange(&world.hero); }
     cClickInfo* right(cGUIButton* b) {
         return clickRecord->setAsMouse_RightClick(b ? b->screenPosition() : pf::Vec2{});
+    }
+    // Frames of the editor as the engine runs them: the window's update, which fades the panel and its confirm button.
+    void frames(int countIn, float dtIn = 1.0f / 60.0f) {
+        for (int i = 0; i < countIn; ++i) {
+            pf::Time::setFrameTimesForTest(dtIn, pf::Time::frameCount() + 1);
+            editor->update();
+        }
+    }
+    int previewAlpha() const {
+        return panel->mSpineHelper_Entity && panel->mSpineHelper_Entity->mSkeleton
+                   ? panel->mSpineHelper_Entity->mSkeleton->color().a
+                   : -1;
     }
     static void loadedSaveNamed(const std::string& nameIn) {
         auto s = std::make_unique<cGameSaveData>();
@@ -133,6 +150,10 @@ TEST_F(CharacterCreation, ValueButtonsStepAndWrapByMouseButton) {
     ASSERT_NE(panel->mButton_HairType->mTMP, nullptr);
     EXPECT_NE(panel->mButton_HairType->mTMP->text().find("15/15"), std::string::npos);
     EXPECT_NE(panel->mButton_Voice->mTMP->text().find("Med"), std::string::npos);
+    // A voice the list does not name (from a save) reads as its number of the count.
+    panel->mPlayer_Voice = 5;
+    panel->sync(nullptr);
+    EXPECT_NE(panel->mButton_Voice->mTMP->text().find("6/3"), std::string::npos) << panel->mButton_Voice->mTMP->text();
     // The swatches wear the chosen colours.
     panel->mPlayer_HairColorIndex = 4;
     panel->sync(nullptr);
@@ -143,6 +164,126 @@ TEST_F(CharacterCreation, ValueButtonsStepAndWrapByMouseButton) {
     // An empty name shows the caption and a grey request for one.
     panel->setPlayerName("", true);
     EXPECT_EQ(panel->mButton_Name->mTMP->text().rfind(cLanguage::GUI_PLAYERCREATE_NAME_DISPLAY + "<color=", 0), 0u);
+}
+
+// The joypad's submit button and R1 step a look forwards, every other joypad button backwards. The editor and the
+// main menu keep the shoulders for themselves, so the panel is asked here directly.
+TEST_F(CharacterCreation, TheJoypadsSubmitAndR1StepTheLooksForwardAndItsOtherButtonsBack) {
+    open();
+    ASSERT_NE(world.seat->mInputManager_Mem, nullptr);
+    cJoypadWrapper* joypad = world.seat->mInputManager_Mem->mJoypadWrapper.get();
+    ASSERT_NE(joypad, nullptr);
+    const struct {
+        const char* what;
+        bool submit, drag, triangle, l1, r1;
+        int want;
+    } cases[] = {
+        {"submit", true, false, false, false, false, 6}, {"R1", false, false, false, false, true, 6},
+        {"drag", false, true, false, false, false, 4},   {"triangle", false, false, true, false, false, 4},
+        {"L1", false, false, false, true, false, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        panel->mPlayer_HairType = 5;
+        EXPECT_TRUE(panel->button_HandleClick(
+            panel->mButton_HairType,
+            clickRecord->setAsJoypad__(joypad, {}, c.submit, c.drag, c.triangle, false, c.l1, c.r1)));
+        EXPECT_EQ(panel->mPlayer_HairType, c.want);
+    }
+    // Through the editor the face buttons reach the panel too: triangle on voice Low wraps to High.
+    panel->mPlayer_Voice = 0;
+    EXPECT_TRUE(editor->button_HandleClick(
+        panel->mButton_Voice, clickRecord->setAsJoypad__(joypad, {}, false, false, true, false, false, false)));
+    EXPECT_EQ(panel->mPlayer_Voice, 2);
+}
+
+// The confirm button is dimmed to half its alpha while the name is not valid, not tinted, and still takes the click
+// that says why the name is refused.
+TEST_F(CharacterCreation, TheConfirmButtonFadesToHalfWhileTheNameIsInvalidAndStaysClickable) {
+    open();
+    cGUIButton* submit = editor->mButton_Submit;
+    ASSERT_TRUE(submit && submit->mImage);
+    const pf::Color32 drawn = submit->mImage->color();
+    frames(60);
+    EXPECT_EQ(submit->mImage->color().a, 255) << "the character's own name is valid";
+    panel->setPlayerName("A", true);
+    EXPECT_EQ(submit->mImage->color().a, 255) << "the dimming is a fade";
+    frames(60);
+    const pf::Color32 dimmed = submit->mImage->color();
+    EXPECT_NEAR(dimmed.a, 128, 1);
+    EXPECT_EQ(dimmed.r, drawn.r);
+    EXPECT_EQ(dimmed.g, drawn.g);
+    EXPECT_EQ(dimmed.b, drawn.b);
+    EXPECT_TRUE(submit->mClickEnabled);
+    panel->setPlayerName("Bryn", true);
+    frames(60);
+    EXPECT_EQ(submit->mImage->color().a, 255);
+    // Confirming a too-short name keeps the old one and tells the player.
+    panel->setPlayerName("A", true);
+    const size_t before = testsupport::queuedMessages().size();
+    EXPECT_TRUE(editor->button_HandleClick(submit, mouse(submit)));
+    EXPECT_EQ(world.data()->mPlayerName, "Aila");
+    ASSERT_EQ(testsupport::queuedMessages().size(), before + 1);
+    EXPECT_EQ(testsupport::queuedMessages().back()->mDescription, cLanguage::GUI_PLAYERCREATE_ERROR_NAME_TOO_SHORT);
+}
+
+// The panel's group and its preview follow the opacity; a fade-out leaves the panel in place at opacity 0 with its
+// buttons out of use, and only a hide once faded, or at once, takes it away.
+TEST_F(CharacterCreation, TheOpacityFadesThePanelAndItsPreviewAndAFadedOutPanelStaysPresent) {
+    open();
+    pf::Object* o = panel->mGameObject;
+    ASSERT_TRUE(o && panel->mCanvasGroup_MainAlpha);
+    EXPECT_TRUE(o->activeSelf()) << "shown at once, fading in";
+    EXPECT_EQ(panel->mCanvasGroup_MainAlpha->alpha, 0.0f);
+    frames(1, 0.1f);
+    EXPECT_NEAR(panel->mCanvasGroup_MainAlpha->alpha, 0.4f, 1e-4f);
+    EXPECT_NEAR(previewAlpha(), 102, 1) << "the preview fades with the panel";
+    frames(3, 0.1f);
+    EXPECT_EQ(panel->mCanvasGroup_MainAlpha->alpha, 1.0f);
+    EXPECT_EQ(previewAlpha(), 255);
+
+    panel->setActive(false, false);
+    EXPECT_TRUE(o->activeSelf());
+    frames(5, 0.1f);
+    EXPECT_EQ(panel->mPercChanger_MainAlpha.mCurrent, 0.0f);
+    EXPECT_TRUE(o->activeSelf()) << "a panel that fades out stays present at opacity 0";
+    EXPECT_EQ(panel->mCanvasGroup_MainAlpha->alpha, 0.0f);
+    EXPECT_EQ(previewAlpha(), 0);
+    EXPECT_FALSE(panel->mButton_HairType->mClickEnabled);
+    ASSERT_NE(panel->mButton_HairType->mExtension_Joypad, nullptr);
+    EXPECT_FALSE(panel->mButton_HairType->mExtension_Joypad->mGUINavEnabled);
+    EXPECT_FALSE(panel->button_HandleClick(panel->mButton_HairType, mouse(panel->mButton_HairType)));
+
+    panel->setActive(false, false);
+    EXPECT_FALSE(o->activeSelf()) << "hidden once already faded";
+    panel->setActive(true, false);
+    EXPECT_TRUE(o->activeSelf());
+    EXPECT_EQ(panel->mPercChanger_MainAlpha.mCurrent, 0.0f);
+    frames(1, 0.1f);
+    panel->setActive(false, true);
+    EXPECT_FALSE(o->activeSelf()) << "hidden at once when asked";
+    EXPECT_EQ(panel->mCanvasGroup_MainAlpha->alpha, 0.0f);
+}
+
+// A layout without some of the panel's parts: the panel makes what it has, once, and the editor starts the joypad on
+// its confirm button.
+TEST_F(CharacterCreation, APanelMakesItsButtonsOnceWhateverItsLayoutLacks) {
+    pf::Object* host = cWindow_AppearanceEdit::buildTemplate(cGUITemplates::windowParent());
+    pf::Object* name = host->findChild("PlayerCreation/buttonName");
+    ASSERT_NE(name, nullptr);
+    name->setName("somethingElse");
+    auto* w = host->addComponent<cWindow_AppearanceEdit>();
+    w->mLinkedPlayer = world.seat;
+    w->fullyInit();
+    cGUIModule_PlayerCreation& p = *w->mPlayerCreationModule;
+    EXPECT_EQ(p.mButton_Name, nullptr);
+    ASSERT_NE(p.mButton_HairType, nullptr);
+    EXPECT_EQ(w->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), w->mButton_Submit);
+    const size_t made = w->mContainer_Buttons.size();
+    cGUIButton* hairType = p.mButton_HairType;
+    p.fullyInit(w, host->findChild(cGUIModule_PlayerCreation::OBJECT_NAME));
+    EXPECT_EQ(w->mContainer_Buttons.size(), made);
+    EXPECT_EQ(p.mButton_HairType, hairType);
 }
 
 TEST_F(CharacterCreation, TheEditorHidesTheModesAndKeepsTheCharactersOwnName) {

@@ -12,15 +12,22 @@
 
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
+#include "entities/cPlayer.h"
 #include "entities/cSpineHelper.h"
+#include "input/cInputManager.h"
 #include "menus/cGUIModule_PlayerCreation.h"
+#include "platform/CanvasGroup.h"
 #include "platform/Image.h"
+#include "platform/Object.h"
 #include "platform/Skeleton.h"
 #include "platform/SkeletonData.h"
 #include "platform/SkeletonGraphic.h"
 #include "platform/Sprite.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
 #include "support/GameRun.h"
+#include "ui/cGUIButton.h"
+#include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadWrapper.h"
 
 namespace {
 using namespace testsupport;
@@ -103,5 +110,96 @@ TEST(CreationPanelRun, ModeRowsTickAndEveryLookDressesThePreviewFromThePack) {
     EXPECT_EQ(hairShown.size(), size_t(cGameSettings::PLAYERCREATION_MAXHAIRTYPES))
         << "each hair type has its own hair";
     EXPECT_TRUE(missing.empty()) << missing.size() << " looks show a stand-in, first: " << missing.front();
+}
+
+// The road into the panel with no name yet (press start, the first slot); then the name "Ash" through its prompt;
+// then the hair type button stepped by the mouse's right and left buttons; then a pad joins, walks down to the hair
+// type button and presses its square, triangle, cross and shoulder buttons; then its back button returns to the
+// slot list.
+std::string padTap(int frameIn, const char* buttonIn) {
+    const std::string f = std::to_string(frameIn), up = std::to_string(frameIn + 2);
+    return f + " pad 0 button down " + buttonIn + "\n" + up + " pad 0 button up " + buttonIn + "\n";
+}
+std::string stepRoad() {
+    return std::string("150 key down Return\n152 key up Return\n"
+                       "170 mouse move 438 316\n172 mouse down left\n174 mouse up left\n"
+                       "190 mouse move 530 295\n192 mouse down left\n194 mouse up left\n"
+                       "205 text Ash\n210 key down Return\n212 key up Return\n"
+                       "240 mouse move 533 353\n242 mouse down right\n244 mouse up right\n"
+                       "250 mouse down left\n252 mouse up left\n"
+                       "260 pad 0 connect PadA\n") +
+           padTap(270, "start") + padTap(282, "dpdown") + padTap(290, "x") + padTap(300, "y") + padTap(310, "a") +
+           padTap(320, "leftshoulder") + padTap(330, "rightshoulder") + padTap(340, "b");
+}
+constexpr int64_t EMPTY_NAME_LOOK = 188;
+
+// With no name the confirm button is drawn at half its alpha and a valid name brings it back; the joypad's submit
+// steps a look forwards and its other face buttons backwards, as the mouse's left and right buttons do (the menu
+// keeps the shoulders for itself); leaving the panel fades it out, and faded it stays in place at opacity 0.
+TEST(CreationPanelRun, TheConfirmButtonDimsForAnEmptyNameEachDeviceStepsTheLooksAndTheFadeLeavesThePanel) {
+    const std::string dir = std::filesystem::temp_directory_path().string() + "/lorwyck-creation-steps-run" + "-" +
+                            std::to_string(::getpid());
+    std::filesystem::remove_all(dir);
+    GameRun run{dir, stepRoad(), 384};
+    run.start = GameStart::MenuRoad;
+    run.screenshotFile = runShotPath("creation_panel_empty_name.png");
+    run.screenshotFrame = int(EMPTY_NAME_LOOK);
+    const auto enterAlpha = []() -> int {
+        auto* w = cWindow_MainMenu_GameSaveSlots::mSpecificClassInstance;
+        return w && w->mButton_EnterGame && w->mButton_EnterGame->mImage ? w->mButton_EnterGame->mImage->color().a : -1;
+    };
+    int alphaEmpty = -1, alphaNamed = -1;
+    std::string nameSeen;
+    std::vector<int> hair;
+    cGUIButton* cursorOn = nullptr;
+    cGUIButton* hairButton = nullptr;
+    bool faded = false, present = false, stillShown = false;
+    float groupAlpha = -1;
+    runGame(run, nullptr, [&](int64_t frame) {
+        cGUIModule_PlayerCreation* p = panel();
+        if (!p) return;
+        if (frame == EMPTY_NAME_LOOK && p->mIsActive) {
+            alphaEmpty = enterAlpha();
+            nameSeen = p->mPlayer_Name;
+        }
+        if (frame == 236) alphaNamed = enterAlpha();
+        // Before the mouse, after each mouse click, before the pad, then after each pad press.
+        for (int64_t at : {238, 248, 256, 288, 298, 308, 318, 328, 338})
+            if (frame == at) hair.push_back(p->mPlayer_HairType);
+        if (frame == 288) {
+            hairButton = p->mButton_HairType;
+            if (cPlayer::mMainPlayer && cPlayer::mMainPlayer->mInputManager_Mem)
+                cursorOn = cPlayer::mMainPlayer->mInputManager_Mem->mJoypadWrapper->mGUINav_CurrentButton;
+        }
+        if (frame == 380) {
+            faded = !p->mIsActive && p->mPercChanger_MainAlpha.mCurrent == 0.0f;
+            present = p->mGameObject && p->mGameObject->activeSelf();
+            groupAlpha = p->mCanvasGroup_MainAlpha ? p->mCanvasGroup_MainAlpha->alpha : -1;
+            stillShown = p->mButton_HairType && p->mButton_HairType->mExtension_Joypad &&
+                         p->mButton_HairType->mExtension_Joypad->mGUINavEnabled;
+        }
+    });
+    EXPECT_EQ(nameSeen, "") << "the panel was not reached before its name was typed";
+    EXPECT_NEAR(alphaEmpty, 128, 1) << "an empty name draws the confirm button at half alpha";
+    EXPECT_EQ(alphaNamed, 255) << "a valid name draws it whole";
+    ASSERT_EQ(hair.size(), 9u);
+    const auto plus = [](int v, int by) {
+        const int n = cGameSettings::PLAYERCREATION_MAXHAIRTYPES;
+        return ((v + by) % n + n) % n;
+    };
+    const int h0 = hair[0];
+    EXPECT_EQ(hair[1], plus(h0, -1)) << "a right click steps back";
+    EXPECT_EQ(hair[2], h0) << "a left click steps forward";
+    EXPECT_EQ(cursorOn, hairButton) << "the pad's cursor went down from the name to the hair type";
+    EXPECT_EQ(hair[3], h0);
+    EXPECT_EQ(hair[4], plus(h0, -1)) << "the pad's square steps back";
+    EXPECT_EQ(hair[5], plus(h0, -2)) << "the pad's triangle steps back";
+    EXPECT_EQ(hair[6], plus(h0, -1)) << "the pad's cross (submit) steps forward";
+    EXPECT_EQ(hair[7], plus(h0, -1)) << "the menu keeps L1";
+    EXPECT_EQ(hair[8], plus(h0, -1)) << "the menu keeps R1";
+    EXPECT_TRUE(faded) << "back in the slot list the panel has faded out";
+    EXPECT_TRUE(present) << "a panel that fades out stays present at opacity 0";
+    EXPECT_EQ(groupAlpha, 0.0f);
+    EXPECT_FALSE(stillShown) << "the pad's cursor cannot reach a faded panel's buttons";
 }
 } // namespace

@@ -165,9 +165,9 @@ TEST(PlayerCreation, TheNameTestCleansThenNeedsTwoLetters) {
         {" Ann 2 ", "Ann ", true, nullptr},
         {"Sixteen letters!", "Sixteen letter", true, nullptr},
         {"?!#%", "", false, &cLanguage::GUI_PLAYERCREATE_ERROR_PLEASE_ENTER_A_NAME},
-        // Tag characters are refused before anything cleans or shows the name.
-        {"<b>Ann", "<b>Ann", false, &cLanguage::GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS},
-        {"Ann[1]", "Ann[1]", false, &cLanguage::GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS},
+        // Tag characters are not letters: the cleaning drops them, so no name can read as a tag.
+        {"<b>Ann", "bAnn", true, nullptr},
+        {"Ann[1]", "Ann", true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);

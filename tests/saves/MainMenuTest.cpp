@@ -604,7 +604,7 @@ TEST_F(MainMenu, TheRatingRequestShowsInTheThirdAndFourthRunsOnly) {
     EXPECT_EQ(W::mReviewBeg_TimesLeftToShow, 0);
 }
 
-TEST_F(MainMenu, ANameThatCouldReadAsATagOrRepeatsASaveIsRefused) {
+TEST_F(MainMenu, ANameLosesItsTagCharactersAndANameThatRepeatsASaveIsRefused) {
     cGameSaveData* s = cGameSaveManager::getSafe(2);
     ASSERT_NE(s, nullptr);
     s->mHasHeaderBeenLoaded = true;
@@ -614,8 +614,9 @@ TEST_F(MainMenu, ANameThatCouldReadAsATagOrRepeatsASaveIsRefused) {
         std::string in;
         bool valid;
         std::string error;
-    } cases[] = {{"<b>Bo", false, cLanguage::GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS},
-                 {"Bo]", false, cLanguage::GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS},
+    } cases[] = {{"<b>Bo", true, ""},
+                 {"Bo]", true, ""},
+                 {"<Ash>", false, cLanguage::GUI_PLAYERCREATE_ERROR_CHARACTER_NAME_ALREADY_EXISTS},
                  {"ASH", false, cLanguage::GUI_PLAYERCREATE_ERROR_CHARACTER_NAME_ALREADY_EXISTS},
                  {"#$%&!", false, cLanguage::GUI_PLAYERCREATE_ERROR_PLEASE_ENTER_A_NAME},
                  {"A!", false, cLanguage::GUI_PLAYERCREATE_ERROR_NAME_TOO_SHORT},

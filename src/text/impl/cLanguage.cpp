@@ -162,7 +162,6 @@ std::string cLanguage::GUI_PLAYERCREATE_ERROR_CANNOT_CREATE_CHARACTER;
 std::string cLanguage::GUI_PLAYERCREATE_ERROR_PLEASE_ENTER_A_NAME;
 std::string cLanguage::GUI_PLAYERCREATE_ERROR_NAME_TOO_SHORT;
 std::string cLanguage::GUI_PLAYERCREATE_ERROR_CHARACTER_NAME_ALREADY_EXISTS;
-std::string cLanguage::GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS;
 std::string cLanguage::GUI_MINIMAP_PROSPERITY;
 std::string cLanguage::GUI_MINIMAP_COMPLETE;
 std::string cLanguage::GUI_SHOP_BUY;
@@ -425,7 +424,6 @@ void cLanguage::init() {
                                             std::to_string(cGameSettings::PLAYERCREATION_PLAYERNAME_MINLENGTH) +
                                             " 个字符";
     GUI_PLAYERCREATE_ERROR_CHARACTER_NAME_ALREADY_EXISTS = "你已经创建了一个相同的角色名字!\n请选择不同的名字";
-    GUI_PLAYERCREATE_ERROR_NAME_HAS_TAG_CHARACTERS = "你的角色名称不能包含 [ ] < > 字符!";
     GUI_MINIMAP_PROSPERITY = "繁荣度";
     GUI_MINIMAP_COMPLETE = "完成度";
     GUI_SHOP_BUY = GUI_BUY;
