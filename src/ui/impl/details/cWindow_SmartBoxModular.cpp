@@ -112,6 +112,22 @@ pf::Object* cWindow_SmartBoxModular::buildTemplate(pf::Object* parentIn, const s
     subIcon->addComponent<pf::Image>();
     subIcon->getComponent<pf::RectTransform>()->setAnchoredPosition({-W * 0.5f + 40, 0});
     text(rect(w, "module_Unidentified", {W - 32, 30}), 21, true)->setColor({230, 90, 80, 255});
+    // A dark trough whose first child, the fill, is what the bar scales from its left edge. The scene
+    // assigns this module to the panel.
+    pf::Object* progress = rect(w, "module_ProgressBar", {W - 48, 16});
+    image(progress, {20, 22, 30, 255});
+    pf::Object* fill = rect(progress, "bar", {W - 52, 12});
+    auto* fillRt = fill->getComponent<pf::RectTransform>();
+    fillRt->setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    fillRt->setPivot({0.0f, 1.0f});
+    fillRt->setAnchoredPosition({2, -2});
+    image(fill, {255, 255, 255, 255});
+    progress->addComponent<cGUIProgressBar>();
+    pf::Object* mobile = rect(w, "module_InputMobile", {W - 80, 48});
+    image(mobile, {70, 84, 128, 255});
+    pf::Label* mobileText = text(rect(mobile, "text", {W - 92, 40}, -4), 22, false);
+    mobileText->align = pf::TextAlign::Center;
+    mobileText->setColor({250, 244, 230, 255});
     image(rect(w, "frameBottom", {W, 6}), {120, 110, 90, 255});
     // The gap between modules is measured from this marker's place below the empty frame.
     rect(w, "module_PaddingY", {1, 1}, -(EMPTY_H + GAP));
@@ -163,8 +179,6 @@ void cWindow_SmartBoxModular::fullyInit() {
         mModule_EntitySprite_Image = comp<pf::Image>(m->findChild("image"));
     }
     mModule_Quantity_Text = comp<pf::Label>(o->findChild("module_Quantity_Text"));
-    if (mModule_ProgressBar_ProgressBar == nullptr)
-        mModule_ProgressBar_ProgressBar = o->getComponentInChildren<cGUIProgressBar>(true);
     const auto pool = [](std::vector<pf::Object*>& objects, int& total, pf::Object* first) {
         objects.clear();
         objects.reserve(4);
@@ -436,11 +450,16 @@ void cWindow_SmartBoxModular::module_AddQuantity(int64_t quantityIn) {
 
 void cWindow_SmartBoxModular::module_AddProgressBar(float percentIn, const cColor* colIn) {
     if (!mModule_ProgressBar_RectTransform || !mModule_ProgressBar_ProgressBar) return;
+    // The bar's image is the element the bar scales: its first child, or the bar itself.
+    cGUIProgressBar* bar = mModule_ProgressBar_ProgressBar;
+    bar->init();
+    pf::Image* barImage = comp<pf::Image>(bar->mChildBar_Optional ? bar->mChildBar_Optional : bar->object());
+    if (!barImage) return;
     pf::Object* o = mModule_ProgressBar_RectTransform->object();
     o->setActive(true);
-    mModule_ProgressBar_ProgressBar->set(std::clamp(percentIn, 0.0f, 1.0f), 1.0f);
+    bar->set(std::clamp(percentIn, 0.0f, 1.0f), 1.0f);
     place(o, mModularResize_PaddingBetweenModules + heightOf(o));
-    (void)colIn;
+    barImage->setColor(colIn ? engine(*colIn) : pf::Color32{255, 255, 255, 255});
 }
 
 void cWindow_SmartBoxModular::module_AddUnidentified() {
