@@ -24,6 +24,7 @@
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "rules/cActionManager.h"
+#include "saves/cPlatform.h"
 #include "story/DBPOI.h"
 #include "story/cAchievementData.h"
 #include "story/cLock.h"
@@ -525,6 +526,40 @@ TEST_F(DetailPanel, ASoulBoundItemShowsItsBindingProgressInItsColour) {
     EXPECT_EQ(main->mModule_ProgressBar_ProgressBar->mChildBar_Optional->getComponent<pf::Image>()->color(),
               (pf::Color32{255, 255, 255, 255}));
     main->setActive(false, true);
+}
+
+TEST_F(DetailPanel, TheConsoleKeyStripFindsItsIconsAndStaysHiddenOffConsoles) {
+    pf::Sprite useKey, moveKey;
+    pf::Sprite* const keptUse = cPlatform::mSprite_ButtonDefined_Use;
+    pf::Sprite* const keptMove = cPlatform::mSprite_Button_Square;
+    cPlatform::mSprite_ButtonDefined_Use = &useKey;
+    cPlatform::mSprite_Button_Square = &moveKey;
+    main->module_Reset();
+    cPlatform::mSprite_ButtonDefined_Use = keptUse;
+    cPlatform::mSprite_Button_Square = keptMove;
+    pf::Object* strip = main->object()->findChild("joypadHelp");
+    ASSERT_EQ(main->mGameObject_JoypadHelp, strip);
+    EXPECT_FALSE(strip->activeSelf()) << "this build is no console";
+    pf::Object* use = strip->findChild("use");
+    pf::Object* move = strip->findChild("move");
+    pf::Object* group = use->findChild("languageless");
+    ASSERT_NE(main->mGameObject_JoypadHelp_Image_Use, nullptr);
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Image_Use->object(), use);
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Image_Use->sprite(), &useKey);
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Text_Use, use->findChild("text")->getComponent<pf::Label>());
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Use_Description_Languageless, group);
+    EXPECT_FALSE(group->activeSelf());
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Equip,
+              group->findChild("equip")->getComponent<pf::Image>());
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Consume,
+              group->findChild("consume")->getComponent<pf::Image>());
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Buy, group->findChild("buy"));
+    ASSERT_NE(main->mGameObject_JoypadHelp_Image_Move, nullptr);
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Image_Move->object(), move);
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Image_Move->sprite(), &moveKey);
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Text_Move, move->findChild("text")->getComponent<pf::Label>());
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Move_Description_Languageless, move->findChild("languageless"));
+    EXPECT_FALSE(move->findChild("languageless")->activeSelf());
 }
 
 TEST_F(DetailPanel, OnAPhoneTheTouchActionButtonCarriesWhatATapDoes) {

@@ -51,6 +51,15 @@ public:
     pf::Image* mButtonUse_ContextImage_Consume = nullptr;
     pf::Image* mButtonUse_ContextImage_Equip = nullptr;
     pf::Object* mGameObject_JoypadHelp = nullptr;
+    pf::Image* mGameObject_JoypadHelp_Image_Use = nullptr;
+    pf::Object* mGameObject_JoypadHelp_Use_Description_Languageless = nullptr;
+    pf::Image* mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Consume = nullptr;
+    pf::Image* mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Equip = nullptr;
+    pf::Object* mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Buy = nullptr;
+    pf::Label* mGameObject_JoypadHelp_Text_Use = nullptr;
+    pf::Image* mGameObject_JoypadHelp_Image_Move = nullptr;
+    pf::Object* mGameObject_JoypadHelp_Move_Description_Languageless = nullptr;
+    pf::Label* mGameObject_JoypadHelp_Text_Move = nullptr;
     pf::Label* mText_Name_ = nullptr;
     cAbilityData* mCurrentlyLinked_Ability = nullptr;
     cItem* mCurrentlyLinked_Item = nullptr;

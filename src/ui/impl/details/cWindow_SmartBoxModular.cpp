@@ -11,6 +11,7 @@
 #include "platform/RectTransform.h"
 #include "platform/UiCopy.h"
 #include "rules/cAction.h"
+#include "saves/cPlatform.h"
 #include "text/cLanguage.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUIManager.h"
@@ -132,9 +133,23 @@ pf::Object* cWindow_SmartBoxModular::buildTemplate(pf::Object* parentIn, const s
     // The gap between modules is measured from this marker's place below the empty frame.
     rect(w, "module_PaddingY", {1, 1}, -(EMPTY_H + GAP));
     rect(w, "use", {120, 48});
+    // The console key strip: each key icon has its caption as child 0 and, as child 1, the icons that
+    // stand in for the caption (the use key's group: a frame, then the equip, consume and buy icons).
     pf::Object* help = rect(w, "joypadHelp", {W, 30});
-    rect(help, "use", {28, 28});
-    rect(help, "move", {28, 28});
+    const auto key = [&](const char* name, float x) {
+        pf::Object* k = rect(help, name, {28, 28});
+        k->getComponent<pf::RectTransform>()->setAnchoredPosition({x, -1});
+        k->addComponent<pf::Image>();
+        text(rect(k, "text", {120, 28}), 20, false)->setColor({250, 244, 230, 255});
+        k->findChild("text")->getComponent<pf::RectTransform>()->setAnchoredPosition({78, 0});
+        return k;
+    };
+    pf::Object* group = rect(key("use", -W * 0.25f), "languageless", {96, 28});
+    group->getComponent<pf::RectTransform>()->setAnchoredPosition({66, 0});
+    image(rect(group, "frame", {96, 28}), {0, 0, 0, 120});
+    for (const char* icon : {"equip", "consume", "buy"})
+        rect(group, icon, {28, 28})->addComponent<pf::Image>();
+    rect(key("move", W * 0.15f), "languageless", {28, 28}, 0)->addComponent<pf::Image>();
     return w;
 }
 
@@ -165,7 +180,32 @@ void cWindow_SmartBoxModular::fullyInit() {
         }
     }
     mGameObject_JoypadHelp = o->findChild("joypadHelp");
-    if (mGameObject_JoypadHelp) mGameObject_JoypadHelp->setActive(cUtil::isConsole());
+    if (mGameObject_JoypadHelp) {
+        if (pf::Object* use = mGameObject_JoypadHelp->findChild("use")) {
+            mGameObject_JoypadHelp_Image_Use = use->getComponent<pf::Image>();
+            if (mGameObject_JoypadHelp_Image_Use)
+                mGameObject_JoypadHelp_Image_Use->setSprite(cPlatform::mSprite_ButtonDefined_Use);
+            mGameObject_JoypadHelp_Text_Use = comp<pf::Label>(child(use, 0));
+            if (use->children().size() > 1) {
+                pf::Object* group = child(use, 1);
+                mGameObject_JoypadHelp_Use_Description_Languageless = group;
+                mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Equip = comp<pf::Image>(child(group, 1));
+                mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Consume = comp<pf::Image>(child(group, 2));
+                mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Buy = child(group, 3);
+                group->setActive(false);
+            }
+        }
+        if (pf::Object* move = mGameObject_JoypadHelp->findChild("move")) {
+            mGameObject_JoypadHelp_Image_Move = move->getComponent<pf::Image>();
+            if (mGameObject_JoypadHelp_Image_Move)
+                mGameObject_JoypadHelp_Image_Move->setSprite(cPlatform::mSprite_Button_Square);
+            mGameObject_JoypadHelp_Text_Move = comp<pf::Label>(child(move, 0));
+            mGameObject_JoypadHelp_Move_Description_Languageless = child(move, 1);
+            if (mGameObject_JoypadHelp_Move_Description_Languageless)
+                mGameObject_JoypadHelp_Move_Description_Languageless->setActive(false);
+        }
+        mGameObject_JoypadHelp->setActive(cUtil::isConsole());
+    }
     mText_Name_ = comp<pf::Label>(o->findChild("text_Name"));
     if (pf::Object* m = o->findChild("module_ItemMain")) {
         mModule_ItemMain_RectTransform = m->getComponent<pf::RectTransform>();
