@@ -54,6 +54,25 @@ public:
     }
 };
 
+// The item table's soul-bound list is run-wide: a test gets a list of its own, and on leaving its rows forget the
+// rewards it made and the list it found is put back.
+struct OwnSoulBoundList {
+    std::vector<cItemData*> kept = DBItem::mSoulBound_ArrayForPlayers;
+    int keptCount = DBItem::mSoulBound_ArrayForPlayers_TotalCount;
+    OwnSoulBoundList() {
+        DBItem::mSoulBound_ArrayForPlayers.clear();
+        DBItem::mSoulBound_ArrayForPlayers_TotalCount = 0;
+    }
+    ~OwnSoulBoundList() {
+        for (cItemData* d : DBItem::mSoulBound_ArrayForPlayers) {
+            d->mSoulBound_Reward = nullptr;
+            d->mSoulBound_IndexInArray = -1;
+        }
+        DBItem::mSoulBound_ArrayForPlayers = kept;
+        DBItem::mSoulBound_ArrayForPlayers_TotalCount = keptCount;
+    }
+};
+
 // The real slot and skill tables, item kinds registered in the real item table, and a seated
 // player character with its carried inventory.
 class ItemWorld {

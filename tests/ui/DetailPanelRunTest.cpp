@@ -12,6 +12,7 @@
 #include "content/DBSkillBH.h"
 #include "entities/cPlayerData.h"
 #include "items/DBItem.h"
+#include "items/ItemsFixture.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
 #include "items/crafting/DBRecipe.h"
@@ -32,6 +33,7 @@
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/messages/cGUIProgressBar.h"
 #include "ui/messages/cWindow_Message.h"
 
 namespace {
@@ -168,6 +170,44 @@ TEST_F(DetailPanelRun, TheRewardsAndEnchantingWindowsAsTheyAreDrawn) {
     EXPECT_TRUE(mSet->mWindow_Inventory_Player->mIsActive);
     EXPECT_EQ(w->getTotalPowerGems(), 2);
     shoot("details_enchanting.png");
+}
+
+TEST_F(DetailPanelRun, TheMouseOverASoulBoundBookShowsHowFarItIsBound) {
+    const itemsfixture::OwnSoulBoundList ownList;
+    cItemData* book = kind(cItemData::BASETYPE_EQUIPMENT, "Book of Tides", DBEquipSlotBH::ID_RING_0);
+    cReward reward(kind(cItemData::BASETYPE_CONSUMABLE, "Tea"), 1);
+    book->setSoulBindActive(1.0f, &reward);
+    mHero.mPlayerData->recalcAsPlayer();
+    ASSERT_EQ(mHero.mPlayerData->mSoulBindData.size(), 1u);
+    mHero.mPlayerData->mSoulBindData[0]->mProgress = 0.4f;
+    cItem* item = mHero.mInventory->addItem(book, 1, true, false);
+    cWindow_Inventory_Player* inv = mSet->mWindow_Inventory_Player;
+    inv->syncToInventory(mHero.mInventory, true, "Inventory", nullptr);
+    pf::App::runFrames(60);
+    cGUIButton_InvSlot* slot = nullptr;
+    for (cGUIButton_InvSlot* b : inv->mButton_InventorySlot)
+        if (b->mLinkedItem == item) slot = b;
+    ASSERT_NE(slot, nullptr);
+    script(over(slot, 2));
+    // Long enough for the bar to run down from full to the book's progress.
+    pf::App::runFrames(90);
+    cWindow_SmartBoxModular_Main* panel = mPanels->mWindow_SBMain;
+    ASSERT_TRUE(panel->mIsActive);
+    EXPECT_EQ(panel->mCurrentlyLinked_Item, item);
+    cGUIProgressBar* bar = panel->mModule_ProgressBar_ProgressBar;
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->object()->activeInHierarchy());
+    EXPECT_NEAR(bar->getShownValue(), 0.4f, 0.001f);
+    // The drawn fill: the soul-bind colour at a tenth of the bar, the trough at three quarters.
+    pf::RichText::setFont("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+    SoftwareTarget target(1280, 720, true);
+    pf::Renderer::renderFrame();
+    const pf::Rectf r = bar->object()->getComponent<pf::RectTransform>()->screenRect();
+    const int y = static_cast<int>(r.y + r.h / 2);
+    EXPECT_TRUE(near(target.at(static_cast<int>(r.x + r.w * 0.1f), y), {255, 226, 158, 255}));
+    EXPECT_TRUE(near(target.at(static_cast<int>(r.x + r.w * 0.75f), y), {20, 22, 30, 255}));
+    EXPECT_TRUE(pf::Renderer::saveScreenshot(::testing::TempDir() + "details_soulbind.png"));
+    pf::RichText::reset();
 }
 
 } // namespace

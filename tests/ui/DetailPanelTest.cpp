@@ -8,8 +8,11 @@
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cEntityData.h"
+#include "entities/cSoulBindData.h"
+#include "input/cInputManager.h"
 #include "items/ItemsFixture.h"
 #include "items/crafting/cRecipeData.h"
+#include "items/trade/cReward.h"
 #include "items/trade/cWindow_Enchanting.h"
 #include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Inventory_Player.h"
@@ -20,15 +23,18 @@
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "rules/cActionManager.h"
+#include "saves/cPlatform.h"
 #include "story/DBPOI.h"
-#include "text/cLanguage.h"
 #include "story/cAchievementData.h"
 #include "story/cLock.h"
+#include "text/cLanguage.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cGUI_UserScale.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/messages/cGUIProgressBar.h"
 
 namespace {
 using itemsfixture::ItemWorld;
@@ -124,6 +130,7 @@ TEST_F(DetailPanel, EachModuleAdvancesAsItsKindSays) {
         {"item row", [&] { main->module_ItemMain(nullptr, ItemWorld::kind(1, "Tea"), 0, false, true, false, false); },
          2 * gap + main->mModule_ItemMain_ButtonInvSlot->mRectTransform->size().y},
         {"picture without sprite", [&] { main->module_EntitySprite(nullptr); }, 0.0f},
+        {"progress bar", [&] { main->module_AddProgressBar(0.5f, nullptr); }, gap + h("module_ProgressBar")},
     };
     for (const Case& k : cases) {
         const float before = main->mModularResize_CurrentY;
@@ -475,6 +482,113 @@ TEST_F(DetailPanel, JournalRowsShowKillsMasteryCatchesAndAchievements) {
     row = {};
     main->setFromJournal(&row, &row);
     EXPECT_FALSE(main->mIsActive) << "a row without a subject closes the panel";
+}
+
+TEST_F(DetailPanel, ASoulBoundItemShowsItsBindingProgressInItsColour) {
+    const itemsfixture::OwnSoulBoundList ownList;
+    cItemData* book = ItemWorld::equipment("Book of Tides", DBEquipSlotBH::ID_RING_0);
+    cReward reward(ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Tea"), 1);
+    book->setSoulBindActive(1.0f, &reward);
+    world.data()->recalcAsPlayer();
+    ASSERT_EQ(world.data()->mSoulBindData.size(), 1u);
+    cSoulBindData* bind = world.data()->mSoulBindData[0].get();
+    cItem* item = world.give(book);
+    struct Case {
+        const char* name;
+        bool given;
+        std::string text;
+        pf::Color32 colour;
+        float target;
+    };
+    const std::vector<Case> cases = {
+        {"binding", false, cLanguage::SOUL_BIND_SMARTBOXPROGRESS_DESC(book), {255, 226, 158, 255}, 0.4f},
+        {"bound", true, cLanguage::SOUL_BIND_SMARTBOXPROGRESS_COMPLETE_DESC(book), {128, 255, 128, 255}, 1.0f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        bind->mProgress = 0.4f;
+        bind->mHasGivenReward = k.given;
+        main->setSomethingChanged_ForceSyncSmartBoxes_();
+        main->setFromItem(nullptr, item, nullptr, true, false, false, false, nullptr, false, false, -1);
+        const std::vector<std::string> rows = shownModules(main);
+        ASSERT_GE(rows.size(), 3u);
+        EXPECT_EQ(std::vector<std::string>(rows.end() - 3, rows.end()),
+                  (std::vector<std::string>{"module_Spacer_Image", "module_Text: " + k.text, "module_ProgressBar"}));
+        cGUIProgressBar* bar = main->mModule_ProgressBar_ProgressBar;
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FLOAT_EQ(bar->mPercChanger.mTarget, k.target);
+        ASSERT_NE(bar->mChildBar_Optional, nullptr);
+        EXPECT_EQ(bar->mChildBar_Optional->getComponent<pf::Image>()->color(), k.colour);
+    }
+    // A bar given no colour is white.
+    main->module_Reset();
+    main->module_AddProgressBar(0.5f, nullptr);
+    EXPECT_EQ(main->mModule_ProgressBar_ProgressBar->mChildBar_Optional->getComponent<pf::Image>()->color(),
+              (pf::Color32{255, 255, 255, 255}));
+    main->setActive(false, true);
+}
+
+TEST_F(DetailPanel, TheConsoleKeyStripFindsItsIconsAndStaysHiddenOffConsoles) {
+    pf::Sprite useKey, moveKey;
+    pf::Sprite* const keptUse = cPlatform::mSprite_ButtonDefined_Use;
+    pf::Sprite* const keptMove = cPlatform::mSprite_Button_Square;
+    cPlatform::mSprite_ButtonDefined_Use = &useKey;
+    cPlatform::mSprite_Button_Square = &moveKey;
+    main->module_Reset();
+    cPlatform::mSprite_ButtonDefined_Use = keptUse;
+    cPlatform::mSprite_Button_Square = keptMove;
+    pf::Object* strip = main->object()->findChild("joypadHelp");
+    ASSERT_EQ(main->mGameObject_JoypadHelp, strip);
+    EXPECT_FALSE(strip->activeSelf()) << "this build is no console";
+    pf::Object* use = strip->findChild("use");
+    pf::Object* move = strip->findChild("move");
+    pf::Object* group = use->findChild("languageless");
+    ASSERT_NE(main->mGameObject_JoypadHelp_Image_Use, nullptr);
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Image_Use->object(), use);
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Image_Use->sprite(), &useKey);
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Text_Use, use->findChild("text")->getComponent<pf::Label>());
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Use_Description_Languageless, group);
+    EXPECT_FALSE(group->activeSelf());
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Equip,
+              group->findChild("equip")->getComponent<pf::Image>());
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Consume,
+              group->findChild("consume")->getComponent<pf::Image>());
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Buy, group->findChild("buy"));
+    ASSERT_NE(main->mGameObject_JoypadHelp_Image_Move, nullptr);
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Image_Move->object(), move);
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Image_Move->sprite(), &moveKey);
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Text_Move, move->findChild("text")->getComponent<pf::Label>());
+    EXPECT_EQ(main->mGameObject_JoypadHelp_Move_Description_Languageless, move->findChild("languageless"));
+    EXPECT_FALSE(move->findChild("languageless")->activeSelf());
+}
+
+TEST_F(DetailPanel, OnAPhoneTheTouchActionButtonCarriesWhatATapDoes) {
+    pf::Object* parent = cGUITemplates::windowParent();
+    auto* inv = cWindow_Inventory_Player::createInScene(false, parent);
+    inv->mLinkedPlayer = world.seat;
+    cItem* item = world.give(ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Tea"), 2);
+    inv->syncToInventory(world.hero.mInventory, true, "Inventory", nullptr);
+    ASSERT_NE(world.seat->mInputManager_Mem, nullptr);
+    const int keptInput = world.seat->mInputManager_Mem->mMostRecentlyUsedInputMethod;
+    cUtil::setPlatformType(cUtil::Platform::Android);
+    world.seat->mInputManager_Mem->mMostRecentlyUsedInputMethod = cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH;
+    bool canDrag = false;
+    const std::string what =
+        cGameChanger::item_ClickContext_PreviewString(inv, item, item->mItemData, world.seat, canDrag);
+    main->setFromItem(inv, item, nullptr, true, false, false, false, nullptr, false, false, -1);
+    cUtil::setPlatformType(cUtil::Platform::LinuxPlayer);
+    world.seat->mInputManager_Mem->mMostRecentlyUsedInputMethod = keptInput;
+    ASSERT_FALSE(what.empty());
+    const std::vector<std::string> rows = shownModules(main);
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(rows.end() - 2, rows.end()),
+              (std::vector<std::string>{"module_Spacer_Image", "module_InputMobile"}));
+    cGUIButton* b = main->mModule_InputMobileButton_GUIButton;
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(b->mTMP, nullptr);
+    EXPECT_EQ(b->mTMP->text(), what);
+    ASSERT_NE(b->mAction_OnPressed, nullptr);
+    EXPECT_EQ(b->mAction_OnPressed->mActionIndex, cActionManager::GAME_MOBILE_SMARTBOX_USEITEM);
 }
 
 } // namespace

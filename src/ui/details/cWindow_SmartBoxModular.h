@@ -35,8 +35,8 @@ class Sprite;
 } // namespace pf
 
 // A detail panel: a passive window whose content is a vertical stack of pooled modules (title,
-// headers, text blocks, spacers, an item row, a picture, a quantity line, input hints, item
-// sub-rows) under a backdrop that grows or shrinks to what was stacked. The modules are the
+// headers, text blocks, spacers, an item row, a picture, a quantity line, a progress bar, input
+// hints, item sub-rows) under a backdrop that grows or shrinks to what was stacked. The modules are the
 // template's own children; more instances are copies of the first one, and a rebuild only hides
 // and re-places them. Item and ability contents rebuild only when their subject changes or the
 // force flag is set. A module missing from the template is skipped: the panel shows less.
@@ -51,6 +51,15 @@ public:
     pf::Image* mButtonUse_ContextImage_Consume = nullptr;
     pf::Image* mButtonUse_ContextImage_Equip = nullptr;
     pf::Object* mGameObject_JoypadHelp = nullptr;
+    pf::Image* mGameObject_JoypadHelp_Image_Use = nullptr;
+    pf::Object* mGameObject_JoypadHelp_Use_Description_Languageless = nullptr;
+    pf::Image* mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Consume = nullptr;
+    pf::Image* mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Equip = nullptr;
+    pf::Object* mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Buy = nullptr;
+    pf::Label* mGameObject_JoypadHelp_Text_Use = nullptr;
+    pf::Image* mGameObject_JoypadHelp_Image_Move = nullptr;
+    pf::Object* mGameObject_JoypadHelp_Move_Description_Languageless = nullptr;
+    pf::Label* mGameObject_JoypadHelp_Text_Move = nullptr;
     pf::Label* mText_Name_ = nullptr;
     cAbilityData* mCurrentlyLinked_Ability = nullptr;
     cItem* mCurrentlyLinked_Item = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/RectTransform.h"
 #include "platform/UiCopy.h"
 #include "rules/cAction.h"
+#include "saves/cPlatform.h"
 #include "text/cLanguage.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUIManager.h"
@@ -112,13 +113,43 @@ pf::Object* cWindow_SmartBoxModular::buildTemplate(pf::Object* parentIn, const s
     subIcon->addComponent<pf::Image>();
     subIcon->getComponent<pf::RectTransform>()->setAnchoredPosition({-W * 0.5f + 40, 0});
     text(rect(w, "module_Unidentified", {W - 32, 30}), 21, true)->setColor({230, 90, 80, 255});
+    // A dark trough whose first child, the fill, is what the bar scales from its left edge. The scene
+    // assigns this module to the panel.
+    pf::Object* progress = rect(w, "module_ProgressBar", {W - 48, 16});
+    image(progress, {20, 22, 30, 255});
+    pf::Object* fill = rect(progress, "bar", {W - 52, 12});
+    auto* fillRt = fill->getComponent<pf::RectTransform>();
+    fillRt->setAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    fillRt->setPivot({0.0f, 1.0f});
+    fillRt->setAnchoredPosition({2, -2});
+    image(fill, {255, 255, 255, 255});
+    progress->addComponent<cGUIProgressBar>();
+    pf::Object* mobile = rect(w, "module_InputMobile", {W - 80, 48});
+    image(mobile, {70, 84, 128, 255});
+    pf::Label* mobileText = text(rect(mobile, "text", {W - 92, 40}, -4), 22, false);
+    mobileText->align = pf::TextAlign::Center;
+    mobileText->setColor({250, 244, 230, 255});
     image(rect(w, "frameBottom", {W, 6}), {120, 110, 90, 255});
     // The gap between modules is measured from this marker's place below the empty frame.
     rect(w, "module_PaddingY", {1, 1}, -(EMPTY_H + GAP));
     rect(w, "use", {120, 48});
+    // The console key strip: each key icon has its caption as child 0 and, as child 1, the icons that
+    // stand in for the caption (the use key's group: a frame, then the equip, consume and buy icons).
     pf::Object* help = rect(w, "joypadHelp", {W, 30});
-    rect(help, "use", {28, 28});
-    rect(help, "move", {28, 28});
+    const auto key = [&](const char* name, float x) {
+        pf::Object* k = rect(help, name, {28, 28});
+        k->getComponent<pf::RectTransform>()->setAnchoredPosition({x, -1});
+        k->addComponent<pf::Image>();
+        text(rect(k, "text", {120, 28}), 20, false)->setColor({250, 244, 230, 255});
+        k->findChild("text")->getComponent<pf::RectTransform>()->setAnchoredPosition({78, 0});
+        return k;
+    };
+    pf::Object* group = rect(key("use", -W * 0.25f), "languageless", {96, 28});
+    group->getComponent<pf::RectTransform>()->setAnchoredPosition({66, 0});
+    image(rect(group, "frame", {96, 28}), {0, 0, 0, 120});
+    for (const char* icon : {"equip", "consume", "buy"})
+        rect(group, icon, {28, 28})->addComponent<pf::Image>();
+    rect(key("move", W * 0.15f), "languageless", {28, 28}, 0)->addComponent<pf::Image>();
     return w;
 }
 
@@ -149,7 +180,32 @@ void cWindow_SmartBoxModular::fullyInit() {
         }
     }
     mGameObject_JoypadHelp = o->findChild("joypadHelp");
-    if (mGameObject_JoypadHelp) mGameObject_JoypadHelp->setActive(cUtil::isConsole());
+    if (mGameObject_JoypadHelp) {
+        if (pf::Object* use = mGameObject_JoypadHelp->findChild("use")) {
+            mGameObject_JoypadHelp_Image_Use = use->getComponent<pf::Image>();
+            if (mGameObject_JoypadHelp_Image_Use)
+                mGameObject_JoypadHelp_Image_Use->setSprite(cPlatform::mSprite_ButtonDefined_Use);
+            mGameObject_JoypadHelp_Text_Use = comp<pf::Label>(child(use, 0));
+            if (use->children().size() > 1) {
+                pf::Object* group = child(use, 1);
+                mGameObject_JoypadHelp_Use_Description_Languageless = group;
+                mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Equip = comp<pf::Image>(child(group, 1));
+                mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Consume = comp<pf::Image>(child(group, 2));
+                mGameObject_JoypadHelp_Use_Description_Languageless_Icon_Buy = child(group, 3);
+                group->setActive(false);
+            }
+        }
+        if (pf::Object* move = mGameObject_JoypadHelp->findChild("move")) {
+            mGameObject_JoypadHelp_Image_Move = move->getComponent<pf::Image>();
+            if (mGameObject_JoypadHelp_Image_Move)
+                mGameObject_JoypadHelp_Image_Move->setSprite(cPlatform::mSprite_Button_Square);
+            mGameObject_JoypadHelp_Text_Move = comp<pf::Label>(child(move, 0));
+            mGameObject_JoypadHelp_Move_Description_Languageless = child(move, 1);
+            if (mGameObject_JoypadHelp_Move_Description_Languageless)
+                mGameObject_JoypadHelp_Move_Description_Languageless->setActive(false);
+        }
+        mGameObject_JoypadHelp->setActive(cUtil::isConsole());
+    }
     mText_Name_ = comp<pf::Label>(o->findChild("text_Name"));
     if (pf::Object* m = o->findChild("module_ItemMain")) {
         mModule_ItemMain_RectTransform = m->getComponent<pf::RectTransform>();
@@ -163,8 +219,6 @@ void cWindow_SmartBoxModular::fullyInit() {
         mModule_EntitySprite_Image = comp<pf::Image>(m->findChild("image"));
     }
     mModule_Quantity_Text = comp<pf::Label>(o->findChild("module_Quantity_Text"));
-    if (mModule_ProgressBar_ProgressBar == nullptr)
-        mModule_ProgressBar_ProgressBar = o->getComponentInChildren<cGUIProgressBar>(true);
     const auto pool = [](std::vector<pf::Object*>& objects, int& total, pf::Object* first) {
         objects.clear();
         objects.reserve(4);
@@ -436,11 +490,16 @@ void cWindow_SmartBoxModular::module_AddQuantity(int64_t quantityIn) {
 
 void cWindow_SmartBoxModular::module_AddProgressBar(float percentIn, const cColor* colIn) {
     if (!mModule_ProgressBar_RectTransform || !mModule_ProgressBar_ProgressBar) return;
+    // The bar's image is the element the bar scales: its first child, or the bar itself.
+    cGUIProgressBar* bar = mModule_ProgressBar_ProgressBar;
+    bar->init();
+    pf::Image* barImage = comp<pf::Image>(bar->mChildBar_Optional ? bar->mChildBar_Optional : bar->object());
+    if (!barImage) return;
     pf::Object* o = mModule_ProgressBar_RectTransform->object();
     o->setActive(true);
-    mModule_ProgressBar_ProgressBar->set(std::clamp(percentIn, 0.0f, 1.0f), 1.0f);
+    bar->set(std::clamp(percentIn, 0.0f, 1.0f), 1.0f);
     place(o, mModularResize_PaddingBetweenModules + heightOf(o));
-    (void)colIn;
+    barImage->setColor(colIn ? engine(*colIn) : pf::Color32{255, 255, 255, 255});
 }
 
 void cWindow_SmartBoxModular::module_AddUnidentified() {

@@ -38,6 +38,7 @@
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cGUIButton_Widgets.h"
 #include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cGUIProgressBar.h"
 #include "ui/messages/cWindow_Message.h"
 
 namespace {
@@ -392,6 +393,13 @@ cSmartBoxContainer* cSmartBoxContainer::createInScene(bool isForPlayer2In, pf::O
     auto* comp = compObject->addComponent<cWindow_SmartBoxModular_Comparison>();
     auto* main = mainObject->addComponent<cWindow_SmartBoxModular_Main>();
     main->mLinkedComparisonWindow = comp;
+    // The progress bar has no name the panel looks for: the scene hands each panel its own.
+    for (cWindow_SmartBoxModular* panel :
+         {static_cast<cWindow_SmartBoxModular*>(main), static_cast<cWindow_SmartBoxModular*>(comp)}) {
+        pf::Object* bar = panel->object()->findChild("module_ProgressBar");
+        panel->mModule_ProgressBar_RectTransform = bar ? bar->getComponent<pf::RectTransform>() : nullptr;
+        panel->mModule_ProgressBar_ProgressBar = bar ? bar->getComponent<cGUIProgressBar>() : nullptr;
+    }
     auto* c = holder->addComponent<cSmartBoxContainer>(isForPlayer2In);
     c->mWindow_SBMain = main;
     c->mWindow_SBComparison = comp;
