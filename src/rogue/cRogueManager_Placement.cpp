@@ -189,7 +189,8 @@ void cRogueManager::entity_FinalCalcBasedOnMap() {
     }
     const int rows = static_cast<int>(bodies->size());
     float density = cUtil::randomFloat(0.75f, 1.0f);
-    const float extra = cUtil::randomFloat(1.0f, 5.0f);
+    // A whole number of extra levels, 1 to 4: a float span would open the window one level wider.
+    const int extra = cUtil::randomInt(1, 5);
     const int start = cUtil::randomInt_CheckMax_Use0If1(0, std::max(rows, 1));
 
     const int f = mCurrentFloor;
@@ -200,7 +201,7 @@ void cRogueManager::entity_FinalCalcBasedOnMap() {
         density = 0.3f;
     } else {
         lower = static_cast<float>(f + 1);
-        upper = static_cast<float>(f + 1) + extra;
+        upper = static_cast<float>(f + 1 + extra);
     }
     int lo = static_cast<int>(lower * 0.97f);
     int hi = static_cast<int>(upper * 0.97f);

@@ -21,8 +21,7 @@ public:
     cItemDrop(cItemData* itemDataIn, float chanceIn, int maxIn, int minIn)
         : mItemData(itemDataIn), mChance(chanceIn), mQuantityMin(minIn), mQuantityMax(maxIn) {}
 
-    // A drop whose minimum is not below its maximum gives its minimum (at least 1), never a
-    // quantity the content did not ask for.
+    // A drop with no range to draw from (its minimum not below its maximum) gives 1 and draws nothing.
     int64_t getRandomQuantity() const;
     void resetToEmpty_ForNewGame() { mHuntingJournal_HasBeenFound = false; }
 };

@@ -260,12 +260,17 @@ TEST(ItemDrops, QuantityDrawsBelowTheExclusiveMaximum) {
         int min, max;
         std::vector<int64_t> allowed;
     };
-    const Case cases[] = {{2, 5, {2, 3, 4}}, {1, 1, {1}}, {1, 0, {1}}, {3, 3, {3}}, {0, 0, {1}}, {6, 2, {6}}};
+    const Case cases[] = {{2, 5, {2, 3, 4}}, {1, 1, {1}}, {1, 0, {1}}, {3, 3, {1}}, {0, 0, {1}}, {6, 2, {1}}};
     for (const Case& c : cases) {
         cItemDrop drop(nullptr, 1.0f, c.max, c.min);
         for (int i = 0; i < 40; i++) {
+            const pf::Random::State before = pf::Random::global().state();
             const int64_t q = drop.getRandomQuantity();
             EXPECT_NE(std::find(c.allowed.begin(), c.allowed.end(), q), c.allowed.end()) << c.min << ".." << c.max;
+            // No range to draw from: nothing is drawn.
+            if (c.min >= c.max) {
+                EXPECT_EQ(pf::Random::global().state(), before) << c.min << ".." << c.max;
+            }
         }
     }
 }

@@ -18,13 +18,14 @@
 namespace {
 using R = cRogueManager;
 
-// A small body table: capturable bodies at every tenth level from 0 to 90, and one that can never be captured.
+// A small body table: a capturable body at every level from 0 to 90, so even a one-level window holds a kind, and
+// one that can never be captured.
 class RoguePlacement : public RogueTest {
 protected:
     std::vector<std::unique_ptr<cEntityData>> mBodies;
     void SetUp() override {
         RogueTest::SetUp();
-        for (int level = 0; level <= 90; level += 2) {
+        for (int level = 0; level <= 90; ++level) {
             auto d = std::make_unique<cEntityData>();
             d->mIndexInContainer = static_cast<int>(mBodies.size());
             d->mRogueLevel = level;
@@ -220,8 +221,8 @@ TEST_F(RoguePlacement, LevelWindowsFollowTheFloorAndDeepFloorsFallBackToTheNamed
         int floor, lower, upperMin, upperMax;
         bool lowDensity;
     };
-    for (const Case& c : {Case{1, 0, 2, 2, true}, Case{2, 0, 2, 2, true}, Case{3, 3, 4, 8, false},
-                          Case{40, 39, 40, 44, false}, Case{100, 97, 98, 102, false}}) {
+    for (const Case& c : {Case{1, 0, 2, 2, true}, Case{2, 0, 2, 2, true}, Case{3, 3, 4, 7, false},
+                          Case{40, 39, 40, 43, false}, Case{100, 97, 98, 101, false}}) {
         SCOPED_TRACE(c.floor);
         buildFresh(c.floor);
         EXPECT_EQ(R::mEntity_LevelLower, c.lower);
@@ -261,6 +262,49 @@ TEST_F(RoguePlacement, LevelWindowsFollowTheFloorAndDeepFloorsFallBackToTheNamed
     EXPECT_EQ(R::mEntityGroup.mEntityData[0], mBodies[1].get());
     EXPECT_EQ(R::mEntityGroup.mEntityData[1], mBodies[2].get());
     EXPECT_EQ(R::mEntityGroup_All_ForTreasure.mTotal, 2);
+}
+
+// The floor's draws come in a fixed order (density, a whole extra span of 1 to 4 levels, the start row), so a
+// seed gives one window and its first kind; over many seeds the top of the window takes each of its four values and
+// no other.
+TEST_F(RoguePlacement, TheLevelWindowFollowsTheFloorsDrawsInTheirOrder) {
+    struct RestoreRandom {
+        pf::Random::State saved = pf::Random::global().state();
+        ~RestoreRandom() { pf::Random::global().setState(saved); }
+    } restore;
+    struct Case {
+        int floor;
+        std::set<int> uppers;
+    };
+    for (const Case& c : {Case{3, {4, 5, 6, 7}}, Case{40, {40, 41, 42, 43}}}) {
+        SCOPED_TRACE(c.floor);
+        buildFresh(c.floor);
+        std::set<int> seen;
+        for (int32_t seed = 1; seed <= 40; ++seed) {
+            cEntityPlaceholder::container_ClearAll();
+            pf::Random::global().seed(seed);
+            R::entity_FinalCalcBasedOnMap();
+            pf::Random want(seed);
+            const float density = want.range(0.75f, 1.0f);
+            const int span = want.range(1, 5);
+            const int start = want.range(0, static_cast<int>(mBodies.size()));
+            EXPECT_FLOAT_EQ(R::mEntity_Density, density) << seed;
+            EXPECT_EQ(R::mEntity_LevelUpper, static_cast<int>(static_cast<float>(c.floor + 1 + span) * 0.97f)) << seed;
+            seen.insert(R::mEntity_LevelUpper);
+            // The first kind of the window met from the start row always joins the spawn list.
+            const cEntityData* first = nullptr;
+            for (size_t n = 0; n < mBodies.size() && !first; ++n) {
+                const cEntityData* d = mBodies[(static_cast<size_t>(start) + n) % mBodies.size()].get();
+                if (d->captureDefence_CanBeCaptured() && d->mRogueLevel >= R::mEntity_LevelLower &&
+                    d->mRogueLevel < R::mEntity_LevelUpper)
+                    first = d;
+            }
+            ASSERT_NE(first, nullptr) << seed;
+            ASSERT_GT(R::mEntityGroup.mTotal, 0) << seed;
+            EXPECT_EQ(R::mEntityGroup.mEntityData[0], first) << seed;
+        }
+        EXPECT_EQ(seen, c.uppers);
+    }
 }
 
 TEST_F(RoguePlacement, QueuedObjectsStandOnlyOnFreeFloorAndTheFirstOnATileWins) {
