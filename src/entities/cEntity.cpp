@@ -419,7 +419,7 @@ void cEntity::setAsPlayer() {
         mPlayerData = mPlayerData_Owned.get();
     }
     if (!mInventory) {
-        mInventory_Owned = std::make_unique<cInventory>(this, false, 20);
+        mInventory_Owned = std::make_unique<cInventory>(this, false, 10);
         mInventory = mInventory_Owned.get();
     }
     mMapPosition = &mMapPosition_Own;
@@ -429,11 +429,28 @@ void cEntity::setAsPlayer() {
     initFromNewData(nullptr, false, false);
 }
 
-void cEntity::setAsCreatureParty(cEntityData* d, cFactionData*, cCreatureParty* c) {
+void cEntity::setAsCreatureParty(cEntityData* d, cFactionData* f, cCreatureParty* c) {
+    if (!c) {
+        mCreaturePartyData_Owned = std::make_unique<cCreatureParty>(this);
+        c = mCreaturePartyData_Owned.get();
+    }
     mCreaturePartyData = c;
+    c->mLinkedEntity = this;
     mEntityData = d;
+    c->mEntityData = d;
+    if (!mInventory) {
+        mInventory_Owned = std::make_unique<cInventory>(this, false, 10);
+        mInventory = mInventory_Owned.get();
+    }
     mMapPosition = &mMapPosition_Own;
     mMapPosition_Own.set(0, 0, 0);
+    c->mFaction = f;
+    recalc_Entity(true);
+}
+
+std::unique_ptr<cCreatureParty> cEntity::creatureParty_ReleaseOwned(const cCreatureParty* c) {
+    if (!c || mCreaturePartyData_Owned.get() != c) return nullptr;
+    return std::move(mCreaturePartyData_Owned);
 }
 
 void cEntity::player_SetAsCurrentlyControlling(cPlayer* p) {
