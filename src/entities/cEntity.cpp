@@ -25,6 +25,7 @@
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cAIManager.h"
+#include "entities/cAIManagerBH.h"
 #include "entities/cCharacterData.h"
 #include "entities/cCreatureParty.h"
 #include "entities/cEntityData.h"
@@ -479,10 +480,18 @@ void cEntity::resetFromJustTeleported(bool resetInterruptTracks) {
         if (resetInterruptTracks) mSpineHelper_Current_Ref->reset_InteruptTrack_All();
         if (!mIsDead) animation_SetMoving(0);
     }
-    mAI_CombatTarget = nullptr;
+    // The AI manager also stops the moving animation as it drops the target, which would stand a companion
+    // lying dead back up.
+    if (mIsDead)
+        mAI_CombatTarget = nullptr;
+    else
+        cAIManagerBH::setCombatTarget(this, nullptr);
     mAI_FollowTarget = nullptr;
+    wander_Set(nullptr);
     mAI_IsAttacking = false;
     mAI_IsLeaping = false;
+    mAI_AttackCurrentData = nullptr;
+    pathFinding_Remove();
     mWaypoint_Following = nullptr;
     mPercChanger_RotateY.setTarget(0);
     setRigidbyVelocityZero();
@@ -499,9 +508,12 @@ void cEntity::resetFromRespawn(float hpShareIn) {
     animation_SetMoving(0);
     mAI_CombatTarget = nullptr;
     mAI_FollowTarget = nullptr;
+    wander_Set(nullptr);
     mAI_IsAttacking = false;
     mAI_IsLeaping = false;
+    mAI_AttackCurrentData = nullptr;
     if (mExtension_Status) mExtension_Status->clearAll(true);
+    pathFinding_Remove();
     mWaypoint_Following = nullptr;
     setRigidbyVelocityZero();
     setSortingOrder(0);
