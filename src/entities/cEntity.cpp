@@ -342,7 +342,10 @@ bool cEntity::initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveN
     if (placeholderIn && placeholderIn->mCurrentState == cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED &&
         placeholderIn->mCharacterData) {
         mIsDead = true;
-        animation_SetDead_CanBeRevived(true, true);
+        if (placeholderIn->mCharacterData->mDeath_CanBeRevived)
+            animation_SetDead_CanBeRevived(true, true);
+        else
+            animation_SetDead(true, true);
     }
     const cCharacterData* character = placeholderIn ? placeholderIn->mCharacterData : nullptr;
     if (mEntityData && mSpineHelper_Current_Ref) {
