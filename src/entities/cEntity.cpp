@@ -380,6 +380,12 @@ bool cEntity::initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveN
     }
 
     mAI_HasJUSTComeIntoScope = true;
+    // A hurt player character keeps showing what it has left; every other entity starts without a bar.
+    if (mPlayerData && mStatHP_ < mStatTHP) {
+        if (cMapHPBar* bar = mapHPBar_Get(true)) bar->set_Immediate(mStatHP_, mStatTHP);
+    } else {
+        mapHPBar_Remove();
+    }
     if (placeholderIn) {
         if (placeholderIn->mSummon_IsASummon) entityName_SyncAsSummon();
         if (placeholderIn->mIsRandomMiniBoss) entityName_SyncAsRandomMiniBoss();
