@@ -25,6 +25,7 @@
 #include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cAIManager.h"
+#include "entities/cAIManagerBH.h"
 #include "entities/cCharacterData.h"
 #include "entities/cCreatureParty.h"
 #include "entities/cEntityData.h"
@@ -341,7 +342,10 @@ bool cEntity::initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveN
     if (placeholderIn && placeholderIn->mCurrentState == cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED &&
         placeholderIn->mCharacterData) {
         mIsDead = true;
-        animation_SetDead_CanBeRevived(true, true);
+        if (placeholderIn->mCharacterData->mDeath_CanBeRevived)
+            animation_SetDead_CanBeRevived(true, true);
+        else
+            animation_SetDead(true, true);
     }
     const cCharacterData* character = placeholderIn ? placeholderIn->mCharacterData : nullptr;
     if (mEntityData && mSpineHelper_Current_Ref) {
@@ -376,6 +380,12 @@ bool cEntity::initFromNewData(cEntityPlaceholder* placeholderIn, bool setActiveN
     }
 
     mAI_HasJUSTComeIntoScope = true;
+    // A hurt player character keeps showing what it has left; every other entity starts without a bar.
+    if (mPlayerData && mStatHP_ < mStatTHP) {
+        if (cMapHPBar* bar = mapHPBar_Get(true)) bar->set_Immediate(mStatHP_, mStatTHP);
+    } else {
+        mapHPBar_Remove();
+    }
     if (placeholderIn) {
         if (placeholderIn->mSummon_IsASummon) entityName_SyncAsSummon();
         if (placeholderIn->mIsRandomMiniBoss) entityName_SyncAsRandomMiniBoss();
@@ -419,7 +429,7 @@ void cEntity::setAsPlayer() {
         mPlayerData = mPlayerData_Owned.get();
     }
     if (!mInventory) {
-        mInventory_Owned = std::make_unique<cInventory>(this, false, 20);
+        mInventory_Owned = std::make_unique<cInventory>(this, false, 10);
         mInventory = mInventory_Owned.get();
     }
     mMapPosition = &mMapPosition_Own;
@@ -429,11 +439,28 @@ void cEntity::setAsPlayer() {
     initFromNewData(nullptr, false, false);
 }
 
-void cEntity::setAsCreatureParty(cEntityData* d, cFactionData*, cCreatureParty* c) {
+void cEntity::setAsCreatureParty(cEntityData* d, cFactionData* f, cCreatureParty* c) {
+    if (!c) {
+        mCreaturePartyData_Owned = std::make_unique<cCreatureParty>(this);
+        c = mCreaturePartyData_Owned.get();
+    }
     mCreaturePartyData = c;
+    c->mLinkedEntity = this;
     mEntityData = d;
+    c->mEntityData = d;
+    if (!mInventory) {
+        mInventory_Owned = std::make_unique<cInventory>(this, false, 10);
+        mInventory = mInventory_Owned.get();
+    }
     mMapPosition = &mMapPosition_Own;
     mMapPosition_Own.set(0, 0, 0);
+    c->mFaction = f;
+    recalc_Entity(true);
+}
+
+std::unique_ptr<cCreatureParty> cEntity::creatureParty_ReleaseOwned(const cCreatureParty* c) {
+    if (!c || mCreaturePartyData_Owned.get() != c) return nullptr;
+    return std::move(mCreaturePartyData_Owned);
 }
 
 void cEntity::player_SetAsCurrentlyControlling(cPlayer* p) {
@@ -462,10 +489,18 @@ void cEntity::resetFromJustTeleported(bool resetInterruptTracks) {
         if (resetInterruptTracks) mSpineHelper_Current_Ref->reset_InteruptTrack_All();
         if (!mIsDead) animation_SetMoving(0);
     }
-    mAI_CombatTarget = nullptr;
+    // The AI manager also stops the moving animation as it drops the target, which would stand a companion
+    // lying dead back up.
+    if (mIsDead)
+        mAI_CombatTarget = nullptr;
+    else
+        cAIManagerBH::setCombatTarget(this, nullptr);
     mAI_FollowTarget = nullptr;
+    wander_Set(nullptr);
     mAI_IsAttacking = false;
     mAI_IsLeaping = false;
+    mAI_AttackCurrentData = nullptr;
+    pathFinding_Remove();
     mWaypoint_Following = nullptr;
     mPercChanger_RotateY.setTarget(0);
     setRigidbyVelocityZero();
@@ -482,9 +517,12 @@ void cEntity::resetFromRespawn(float hpShareIn) {
     animation_SetMoving(0);
     mAI_CombatTarget = nullptr;
     mAI_FollowTarget = nullptr;
+    wander_Set(nullptr);
     mAI_IsAttacking = false;
     mAI_IsLeaping = false;
+    mAI_AttackCurrentData = nullptr;
     if (mExtension_Status) mExtension_Status->clearAll(true);
+    pathFinding_Remove();
     mWaypoint_Following = nullptr;
     setRigidbyVelocityZero();
     setSortingOrder(0);

@@ -8,6 +8,7 @@
 
 #include "combat/cEntityExtension_Status.h"
 #include "core/cPercChanger.h"
+#include "entities/cCreatureParty.h"
 #include "entities/cEntityExtension_Automove.h"
 #include "entities/cEntityExtension_Mount.h"
 #include "entities/cEntityExtension_Submerge.h"
@@ -223,7 +224,10 @@ public:
     bool initFromNewData_SideScroller(cEntityPlaceholder_SideScroller* placeholderIn);
     void resetGenericValuesFromInit();
     void setAsPlayer();
+    // Without a record the entity makes its own, which it keeps until a leader adopts it.
     void setAsCreatureParty(cEntityData* d, cFactionData* f, cCreatureParty* c);
+    // Hands over the record setAsCreatureParty made, when c is that record; else none.
+    std::unique_ptr<cCreatureParty> creatureParty_ReleaseOwned(const cCreatureParty* c);
     void player_SetAsCurrentlyControlling(cPlayer* p);
     void player_RemoveControllingPlayer(cPlayer* p);
     void setActive_FalseIfNotPlayerOrCreatureParty(bool alsoDropAutomoveOfParty);
@@ -392,8 +396,9 @@ private:
     std::unique_ptr<cPlayerData> mPlayerData_Owned;
     // The list of a player character or creature member (map entities borrow their placeholder's).
     std::unique_ptr<cEntityExtension_Status> mExtension_Status_Owned;
-    // A player character's carried inventory, made with its player data.
+    // The carried inventory of a player character or creature member.
     std::unique_ptr<cInventory> mInventory_Owned;
+    std::unique_ptr<cCreatureParty> mCreaturePartyData_Owned;
     std::unique_ptr<cSpineHelper> mSpineHelper_Base_Owned;
     std::unique_ptr<cMapPosition> mAI_WanderPosition_Owned;
     // Plays the moving animation; "idle", "walk" or "run" by speed at the given playback speeds.

@@ -78,6 +78,9 @@ void cEntity::update_ManualLoop_Fixed() {
             cGameChanger::death_HandleDeath_AnimationFinished(this);
         }
     }
+    // Stepped whatever the entity's state, so the arrow of a player who fell dead aiming still fades out.
+    if (mControlledByPlayer && mControlledByPlayer->mPlayerHitDirection)
+        mControlledByPlayer->mPlayerHitDirection->updateManual(this);
 }
 
 void cEntity::update_ManualLoop_Fixed_2DRPG() {
@@ -121,7 +124,6 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
                 cAIManager::processAI_FIXED_UPDATE(this, mPlayerData->mAI_CompanionAIType);
             }
         }
-        if (seat && seat->mPlayerHitDirection) seat->mPlayerHitDirection->updateManual(this);
         if (!paused && cUtil::isUniversalTimeActiveThisFrame_FIXED_UPDATE_5000ms())
             cGameChanger::regen_Process_Player_HP(this);
         if (!paused && cUtil::isUniversalTimeActiveThisFrame_FIXED_UPDATE_1500ms())

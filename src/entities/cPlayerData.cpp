@@ -185,7 +185,7 @@ void cPlayerData::creatureParty_Add(cEntity* e) {
     if (mCreatureParty_EntityList_Total >= static_cast<int>(mCreatureParty_EntityList.size()))
         mCreatureParty_EntityList.resize(mCreatureParty_EntityList.size() + 5, nullptr);
     mCreatureParty_EntityList[static_cast<size_t>(mCreatureParty_EntityList_Total++)] = e;
-    // The member's leader link arrives with the creature members' record.
+    if (e && e->mCreaturePartyData) e->mCreaturePartyData->mCreatureParty_BelongToPartyLeader = mLinkedEntity;
 }
 
 void cPlayerData::creatureParty_RemoveAndBump_FromGameChangerOnly(cEntity* e) {
@@ -236,6 +236,10 @@ cCreatureParty* cPlayerData::creatureParty_Adopt(std::unique_ptr<cCreatureParty>
 
 cCreatureParty* cPlayerData::creatureParty_Adopt(cCreatureParty* c) {
     if (!c || creatureParty_Owns(c)) return c;
+    // A record its entity made for itself changes hands rather than having two owners.
+    if (c->mLinkedEntity)
+        if (std::unique_ptr<cCreatureParty> owned = c->mLinkedEntity->creatureParty_ReleaseOwned(c))
+            return creatureParty_Adopt(std::move(owned));
     return creatureParty_Adopt(std::unique_ptr<cCreatureParty>(c));
 }
 

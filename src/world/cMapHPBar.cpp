@@ -69,6 +69,18 @@ void cMapHPBar::container_ClearAll_() {
     mStaticArrayTotalInUse = 0;
 }
 
+void cMapHPBar::onDestroy() {
+    if (!mCreatedFromPool) return;
+    const auto end = mStaticArray.begin() + mStaticArrayTotal;
+    const auto it = std::find(mStaticArray.begin(), end, this);
+    if (it == end) return;
+    const auto index = static_cast<int32_t>(it - mStaticArray.begin());
+    mStaticArray.erase(it);
+    mStaticArrayTotal = static_cast<int32_t>(mStaticArray.size());
+    if (mStaticArrayTotalInUse > index) --mStaticArrayTotalInUse;
+    if (mStaticArrayTotalInUse > mStaticArrayTotal) mStaticArrayTotalInUse = mStaticArrayTotal;
+}
+
 void cMapHPBar::initFromJustSpawned(bool createdFromPool) {
     const std::vector<pf::Object*>& children = object()->children();
     mTransform_HPBar = children.empty() ? nullptr : children.front();

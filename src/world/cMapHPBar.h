@@ -47,6 +47,9 @@ public:
     static void container_CompletelyDeleteAll_() { mStaticArrayTotalInUse = 0; }
 
     void initFromJustSpawned(bool createdFromPool);
+    // A pool never shrinks, but a bar's object can still be destroyed with the one it hangs under (a scene torn
+    // down round a player character that showed its bar): the entry leaves the pool so no one is handed a dead bar.
+    void onDestroy() override;
     cMapHPBar* setActive(bool valIn);
     void set(float val, float max);
     void set_Immediate(float val, float max);

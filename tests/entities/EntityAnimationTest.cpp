@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "entities/EntityFixture.h"
+#include "entities/cCharacterData.h"
 #include "entities/cEntityExtension_Automove.h"
 #include "entities/cSpineHelper.h"
 #include "platform/SkeletonAnimation.h"
@@ -133,6 +134,25 @@ TEST_F(EntityAnimationTest, DeathPlaysAndFinishesWithItsEvent) {
     EXPECT_FLOAT_EQ(hero->mSpineHelper_Current_Ref->getPercThroughTrackAnim_Slow(0), 1.0f);
     hero->animation_SetMoving(1);
     EXPECT_EQ(combatTrack(hero)->name(), "dieNoFade") << "the revivable pose is protected";
+}
+
+// A named character that died comes back into view already lying down: in the pose that waits for a revival when
+// it can be revived, else in the plain death.
+TEST_F(EntityAnimationTest, ADeadCharacterMadeLiveLiesInThePoseItsRevivalAllows) {
+    for (bool revivable : {true, false}) {
+        SCOPED_TRACE(revivable);
+        cCharacterData bram("Bram");
+        bram.mDeath_CanBeRevived = revivable;
+        cEntityPlaceholder* p = placeholder(DBEntityBH::de_Rat_S_Dark, 9, 5);
+        p->mCharacterData = &bram;
+        p->mCurrentState = cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED;
+        cEntity* e = spawnFor(p);
+        EXPECT_TRUE(e->mIsDead);
+        ASSERT_NE(combatTrack(e), nullptr);
+        EXPECT_EQ(combatTrack(e)->name(), revivable ? "dieNoFade" : "die");
+        EXPECT_FLOAT_EQ(e->mSpineHelper_Current_Ref->getPercThroughTrackAnim_Slow(0), 1.0f) << "shown at once";
+        e->setActive(false);
+    }
 }
 
 TEST_F(EntityAnimationTest, MountEventsWithoutAMountAreIgnoredAndFootstepsAreHarmless) {

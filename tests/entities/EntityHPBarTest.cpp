@@ -85,6 +85,64 @@ TEST_F(EntityHPBarTest, ThePlayersBarStaysDrawnAtFull) {
     EXPECT_TRUE(drawn(bar));
 }
 
+// Made live again, a player character shows at once what it has left; whole, or any other entity, it starts
+// without a bar.
+TEST_F(EntityHPBarTest, APlayerMadeLiveHurtShowsItsBarAtOnceAndWholeShowsNone) {
+    cPlayer::staticContainer_Init();
+    cEntity* hero = cEntity::container_SpawnNew_AsPlayer(cPlayer::mMainPlayer);
+    ASSERT_GT(hero->mStatTHP, 0.0f);
+    struct Case {
+        const char* what;
+        float share;
+        bool bar;
+    };
+    for (const Case& c : {Case{"hurt", 0.4f, true}, Case{"whole", 1.0f, false}, Case{"nearly dead", 0.05f, true}}) {
+        SCOPED_TRACE(c.what);
+        hero->mStatHP_ = hero->mStatTHP * c.share;
+        hero->initFromNewData(nullptr, true, false);
+        cMapHPBar* bar = hero->mapHPBar_Get(false);
+        ASSERT_EQ(bar != nullptr, c.bar);
+        if (!bar) continue;
+        EXPECT_EQ(bar->mLinked_Entity, hero);
+        EXPECT_TRUE(bar->mIsActive);
+        EXPECT_FLOAT_EQ(bar->mPercChanger_Bar.mCurrent, c.share) << "set at once, not eased";
+        EXPECT_FLOAT_EQ(bar->mPercChanger_Bar.mTarget, c.share);
+        EXPECT_FLOAT_EQ(bar->mTransform_HPBar->localScale().x, c.share);
+        EXPECT_TRUE(drawn(bar));
+    }
+    // A hurt rat made live from its placeholder starts without one.
+    cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 3.5f, 3.5f, 5));
+    EXPECT_LT(rat->mStatHP_, rat->mStatTHP);
+    EXPECT_EQ(rat->mMapHPBar, nullptr);
+}
+
+// A player character keeps its bar as a child; when its object goes (a scene torn down round it, a run's end), the
+// bar goes with it and leaves the pool, so the next entity that asks is handed a live bar.
+TEST_F(EntityHPBarTest, ABarDestroyedWithItsPlayerLeavesThePool) {
+    cPlayer::staticContainer_Init();
+    cEntity* hero = cEntity::container_SpawnNew_AsPlayer(cPlayer::mMainPlayer);
+    hero->mStatHP_ = hero->mStatTHP * 0.5f;
+    hero->initFromNewData(nullptr, true, false);
+    cMapHPBar* dying = hero->mMapHPBar;
+    ASSERT_NE(dying, nullptr);
+    cEntity* rat = spawnFor(placeholder(DBEntityBH::de_Rat_S, 3.5f, 3.5f, 40));
+    rat->mStatTHP = 40;
+    cGameChanger::modifyHP(rat, -10, nullptr, false, false);
+    cMapHPBar* kept = rat->mMapHPBar;
+    ASSERT_NE(kept, nullptr);
+    rat->mapHPBar_Remove();
+    pf::Object::destroy(hero->object());
+    pf::App::runFrames(1);
+    EXPECT_EQ(cMapHPBar::mStaticArrayTotal, 1);
+    ASSERT_EQ(cMapHPBar::mStaticArray.size(), 1u);
+    EXPECT_EQ(cMapHPBar::mStaticArray[0], kept);
+
+    cEntity* next = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    ASSERT_NE(next->mMapHPBar, nullptr);
+    EXPECT_EQ(next->mMapHPBar, kept) << "the free bar left in the pool";
+    EXPECT_TRUE(next->mMapHPBar->mIsActive);
+}
+
 // Whichever way the entity goes (out of the live window, back to its pool for a new body, emptied), the bar
 // is free again and nobody keeps pointing at it.
 TEST_F(EntityHPBarTest, TheBarGoesBackToThePoolWithItsEntity) {

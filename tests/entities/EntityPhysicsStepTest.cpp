@@ -10,6 +10,7 @@
 #include "ambience/cAudioSFXBH.h"
 #include "entities/cAIManager.h"
 #include "entities/cEntityExtension_Submerge.h"
+#include "entities/cPlayerHitDirection.h"
 #include "input/cInputManager.h"
 #include "rules/cGameChanger.h"
 #include "world/DBTerrain.h"
@@ -197,6 +198,25 @@ TEST_F(SeatStepTest, ADeadPlayerOnlyKeepsTurning) {
     EXPECT_NEAR(hero->mPercChanger_Flip.mCurrent, 0.8f, 1e-5f) << "10 per second for one 0.02 s step";
     pf::Object* spine = hero->spineObject();
     EXPECT_NEAR(spine->localScale().x, 0.8f, 1e-5f);
+}
+
+// The aim arrow follows the seat's attack button whatever becomes of the entity: a player who falls dead
+// while aiming does not leave the arrow standing over the body.
+TEST_F(SeatStepTest, TheArrowOfAPlayerWhoFellDeadAimingFadesOut) {
+    cPlayerHitDirection* arrow = cEntityTemplates::buildPlayerHitDirection()->getComponent<cPlayerHitDirection>();
+    ASSERT_NE(arrow, nullptr);
+    seat->mPlayerHitDirection = arrow;
+    im->mCombatPressed = true;
+    im->mCombatVector = {1, 0};
+    for (int i = 0; i < 20; ++i)
+        step({0, 0});
+    EXPECT_FLOAT_EQ(arrow->mPercChanger_Alpha.mCurrent, 1.0f);
+    hero->mIsDead = true;
+    im->mCombatPressed = false;
+    for (int i = 0; i < 10; ++i)
+        step({0, 0});
+    EXPECT_FLOAT_EQ(arrow->mPercChanger_Alpha.mCurrent, 0.0f) << "gone a sixth of a second after the release";
+    seat->mPlayerHitDirection = nullptr;
 }
 
 TEST_F(SeatStepTest, TheRollLeapsAlongTheDirectionAndCostsStamina) {

@@ -1,10 +1,13 @@
 #include "EntityFixture.h"
 #include <cmath>
 
+#include "combat/cFactionData.h"
 #include "combat/cStatusData.h"
 #include "content/DBElementBH.h"
 #include "content/DBStatusBH.h"
 #include "entities/cAIManagerBH.h"
+#include "entities/cCreatureParty.h"
+#include "items/cInventory.h"
 #include "rules/cGameChanger.h"
 
 // Entity and placeholder pools, and how an entity is linked to what it shows.
@@ -88,6 +91,42 @@ TEST_F(EntityTest, ClearingForANewGameKeepsOnlyPlayerCharacters) {
     EXPECT_FALSE(rat->mIsActive);
     EXPECT_EQ(DBEntityBH::de_Rat_S->mUniquePrefabData->mMapPresenterTotalInUse, 0);
     EXPECT_TRUE(cEntity::mStaticArray[2]->mIsActive);
+}
+
+// A player character and a creature member each carry a bag of ten of their own; a creature member set up
+// without a record makes one, linked both ways, on the given team, and hands it over to the leader who adopts it.
+TEST_F(EntityTest, PlayerAndCreatureMemberSetUpsGiveTheEntityWhatItCarries) {
+    cEntity* hero = cEntity::container_SpawnNew_AsPlayer(nullptr);
+    ASSERT_NE(hero->mInventory, nullptr);
+    EXPECT_EQ(hero->mInventory->mItem.capacity(), 10u);
+    EXPECT_EQ(hero->mInventory->mBelongTo_Entity, hero);
+    EXPECT_FALSE(hero->mInventory->mIsBank);
+
+    cFactionData team;
+    cEntity* e = cEntity::container_SpawnNew(nullptr);
+    e->setAsCreatureParty(DBEntityBH::de_Rat_S, &team, nullptr);
+    cCreatureParty* c = e->mCreaturePartyData;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->mLinkedEntity, e);
+    EXPECT_EQ(e->mEntityData, DBEntityBH::de_Rat_S);
+    EXPECT_EQ(c->mEntityData, DBEntityBH::de_Rat_S);
+    EXPECT_EQ(c->mFaction, &team);
+    EXPECT_EQ(e->getFaction(), &team);
+    // Recalculated as a creature: the combat power is totalled and the maximum HP is the creature formula's.
+    EXPECT_EQ(c->mCombatPower_CalculatedTotal, DBEntityBH::de_Rat_S->mLevel);
+    EXPECT_GT(e->mStatTHP, 100.0f);
+    ASSERT_NE(e->mInventory, nullptr);
+    EXPECT_EQ(e->mInventory->mItem.capacity(), 10u);
+    EXPECT_EQ(e->mInventory->mBelongTo_Entity, e);
+    EXPECT_TRUE(e->mMapPosition->isSameAs(cMapPosition(0, 0, 0)));
+
+    // Adopted by a leader, the record changes hands: the entity no longer owns it, the leader does.
+    EXPECT_EQ(hero->mPlayerData->creatureParty_Adopt(c), c);
+    EXPECT_TRUE(hero->mPlayerData->creatureParty_Owns(c));
+    EXPECT_EQ(e->creatureParty_ReleaseOwned(c), nullptr);
+    hero->mPlayerData->creatureParty_Add(e);
+    EXPECT_EQ(c->mCreatureParty_BelongToPartyLeader, hero);
+    hero->mPlayerData->creatureParty_ResetToEmpty_ForLoading();
 }
 
 TEST_F(EntityTest, InitFromNewDataLinksThePlaceholderBothWays) {

@@ -12,6 +12,7 @@
 #include "combat/cProjectileData_Container.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
+#include "entities/cCreatureParty.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayerData.h"
 #include "items/DBEquipSlot.h"
@@ -198,9 +199,15 @@ TEST_F(PlayerDataTest, AbilityCooldownsRunInRawStepTimeItemCooldownsInPlayerTime
 
 TEST_F(PlayerDataTest, ThePartyListGrowsAndClosesUp) {
     std::vector<cEntity> creatures(11);
-    for (cEntity& c : creatures)
+    std::vector<std::unique_ptr<cCreatureParty>> members;
+    for (cEntity& c : creatures) {
+        members.push_back(std::make_unique<cCreatureParty>(&c));
+        c.mCreaturePartyData = members.back().get();
         record->creatureParty_Add(&c);
+    }
     EXPECT_EQ(record->mCreatureParty_EntityList_Total, 11) << "the rules, not the list, keep it at ten";
+    for (const auto& m : members)
+        EXPECT_EQ(m->mCreatureParty_BelongToPartyLeader, &hero) << "joining the list makes this character its leader";
     EXPECT_EQ(record->mCreatureParty_EntityList.size(), 15u);
     record->creatureParty_RemoveAndBump_FromGameChangerOnly(&creatures[3]);
     EXPECT_EQ(record->creatureParty_GetSafe(3), &creatures[4]);

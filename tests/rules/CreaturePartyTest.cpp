@@ -783,6 +783,30 @@ TEST_F(CreatureCaptureTest, APacifiedCreatureJoinsThePartyOrItsStorageWhenFull) 
     }
 }
 
+// What the new member is made of comes from the entity and the party list, not from the capture rule: its leader,
+// its team, its record linked both ways and a bag of its own.
+TEST_F(CreatureCaptureTest, ACapturedCreatureArrivesLinkedToItsLeaderOnItsTeamWithItsOwnBag) {
+    cEntity* e = wild(3);
+    charmWith(e, 20.0f);
+    hero->mPlayerData->mBuff_Ability_Creature_CapturingMult = 10.0f;
+    ASSERT_TRUE(snare(e));
+    ASSERT_TRUE(cGameChangerBH::interaction_ProcessEntity_Extra(e, hero));
+    ASSERT_EQ(hero->mPlayerData->mCreatureParty_EntityList_Total, 1);
+    cEntity* pet = hero->mPlayerData->creatureParty_GetSafe(0);
+    ASSERT_NE(pet, nullptr);
+    cCreatureParty* c = pet->mCreaturePartyData;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->mLinkedEntity, pet);
+    EXPECT_EQ(c->mCreatureParty_BelongToPartyLeader, hero);
+    EXPECT_EQ(c->mFaction, DBFactionBH::rCreatureSameTeam);
+    EXPECT_EQ(c->mEntityData, DBEntityBH::de_Rat_S);
+    EXPECT_EQ(pet->getFaction(), DBFactionBH::rCreatureSameTeam);
+    ASSERT_NE(pet->mInventory, nullptr);
+    EXPECT_EQ(pet->mInventory->mItem.capacity(), 10u);
+    EXPECT_EQ(pet->mInventory->mBelongTo_Entity, pet);
+    EXPECT_FALSE(pet->mInventory->mIsBank);
+}
+
 // The finder's side of a capture: the player's own finder offers the pacified creature before any character
 // rule, and its press takes the creature in through the real hooks instead of asking for a dialogue.
 TEST_F(CreatureCaptureTest, ThePlayersFinderOffersAPacifiedCreatureAndItsPressTakesItIn) {

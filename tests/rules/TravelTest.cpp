@@ -11,6 +11,7 @@
 #include "ambience/cAudioMusic.h"
 #include "ambience/cAudioMusicBH.h"
 #include "ambience/cTimeOfDayManager.h"
+#include "combat/cProjectileData.h"
 #include "content/DBElementBH.h"
 #include "content/DBMapObjectBH.h"
 #include "content/DBStatusBH.h"
@@ -18,9 +19,11 @@
 #include "core/cOrmetAnimationHelper.h"
 #include "entities/EntityFixture.h"
 #include "entities/GridFixture.h"
+#include "entities/cAIManagerBH.h"
 #include "entities/cEntityExtension_Automove.h"
 #include "entities/cEntityExtension_PortalPersonal.h"
 #include "entities/cPathFinding_2DTopDown.h"
+#include "entities/cPathFinding_2DTopDown_ResolvedPath.h"
 #include "items/DBItem.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
@@ -579,6 +582,61 @@ TEST_F(TravelTest, TheWayBackToTheSpawnTileIsAPathOrAJumpWhenAllowed) {
         EXPECT_FLOAT_EQ(rat->mMapPosition->mX, c.wantX);
     }
     cPathFinding_2DTopDown::mNumberOfPathsCalculatedThisFrame = 0;
+}
+
+// Arriving somewhere else, or coming back to life, ends what the entity was about: its target, its wander goal,
+// its attack and the path it was walking, which goes back to its pool for the next request.
+TEST_F(TravelTest, ATeleportOrARespawnDropsTheTargetWanderGoalAttackAndPath) {
+    using Path = cPathFinding_2DTopDown_ResolvedPath;
+    struct Case {
+        const char* name;
+        std::function<void(cEntity*)> run;
+    };
+    const Case cases[] = {
+        {"the teleport rule", [](cEntity* e) { teleportTo(e, 44.5f, 35.5f); }},
+        {"the respawn rule", [](cEntity* e) { GC::death_RespawnPlayerEntity(e, false, 1.0f, false); }},
+    };
+    cEntity* rat = spawnFor(placeholder(bodies->mData[0].get(), 45.5f, 31.5f));
+    cProjectileData attack;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cPathFinding_2DTopDown::mNumberOfPathsCalculatedThisFrame = 0;
+        cAIManagerBH::setCombatTarget(second, rat);
+        ASSERT_TRUE(cPathFinding_2DTopDown::request(second, *hero->mMapPosition, 1,
+                                                    cPathFinding_2DTopDown::BEHAVIOUR_NPC_FOLLOWINGLEADER));
+        Path* path = second->mPathFinding_ResolvedPath;
+        ASSERT_NE(path, nullptr);
+        ASSERT_TRUE(path->mIsActive);
+        const cMapPosition goal(50.5f, 31.5f, 12);
+        second->wander_Set(&goal);
+        second->mAI_AttackCurrentData = &attack;
+        second->mAI_IsAttacking = true;
+
+        c.run(second);
+        EXPECT_EQ(second->mAI_CombatTarget, nullptr);
+        EXPECT_EQ(second->mAI_WanderPosition, nullptr);
+        EXPECT_EQ(second->mAI_AttackCurrentData, nullptr);
+        EXPECT_FALSE(second->mAI_IsAttacking);
+        EXPECT_EQ(second->mPathFinding_ResolvedPath, nullptr);
+        EXPECT_FALSE(path->mIsActive) << "the path is free in its pool";
+        EXPECT_EQ(path->mLinkedEntity, nullptr);
+        EXPECT_EQ(Path::staticContainer_FindFree(), path);
+    }
+    cPathFinding_2DTopDown::mNumberOfPathsCalculatedThisFrame = 0;
+}
+
+// A companion lying dead is carried along in its death pose: the teleport does not stand it up.
+TEST_F(TravelTest, ADeadCompanionTeleportedKeepsItsDeathPose) {
+    ASSERT_NE(second->mSpineHelper_Current_Ref, nullptr);
+    second->mIsDead = true;
+    second->animation_SetDead_CanBeRevived(true, true);
+    for (bool resetTracks : {false, true}) {
+        SCOPED_TRACE(resetTracks);
+        second->resetFromJustTeleported(resetTracks);
+        EXPECT_EQ(second->mSpineHelper_Current_Ref->current(cEntity::SPINE_ANIMATIONTRACK_COMBAT)->name(), "dieNoFade");
+    }
+    teleportTo(second, 44.5f, 35.5f);
+    EXPECT_EQ(second->mSpineHelper_Current_Ref->current(cEntity::SPINE_ANIMATIONTRACK_COMBAT)->name(), "dieNoFade");
 }
 
 TEST_F(TravelTest, TheStandInLadderLeadsIntoItsDungeonOntoTheWayBackUp) {

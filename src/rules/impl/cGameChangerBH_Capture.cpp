@@ -209,9 +209,6 @@ void cGameChanger::creatureParty_PromoteEntityToFullPartyMember(cEntity* e, cEnt
     if (!member) return;
     auto owned = std::make_unique<cCreatureParty>(member);
     owned->mName = "Pet " + e->mEntityData->mName;
-    owned->mEntityData = e->mEntityData;
-    owned->mFaction = DBFactionBH::rCreatureSameTeam;
-    owned->mCreatureParty_BelongToPartyLeader = playerEntity;
     cCreatureParty* c = leader->creatureParty_Adopt(std::move(owned));
     member->setAsCreatureParty(e->mEntityData, DBFactionBH::rCreatureSameTeam, c);
     member->mMapPosition->set(*e->mMapPosition);

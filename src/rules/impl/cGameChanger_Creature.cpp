@@ -87,8 +87,6 @@ cEntity* cGameChanger::creatureParty_SpawnEntityForRecord(cCreatureParty* c, cEn
     if (!c || !leaderIn) return nullptr;
     cEntity* e = cEntity::container_SpawnNew(c->mEntityData ? c->mEntityData->mUniquePrefabData : nullptr);
     if (!e) return nullptr;
-    c->mFaction = DBFactionBH::rCreatureSameTeam;
-    c->mLinkedEntity = e;
     e->setAsCreatureParty(c->mEntityData, DBFactionBH::rCreatureSameTeam, c);
     if (leaderIn->mMapPosition) e->mMapPosition->set(*leaderIn->mMapPosition);
     e->initFromNewData(nullptr, true, true);
