@@ -1,6 +1,7 @@
 #include "combat/DBProjectile.h"
 
 #include "combat/cCombat_WeaponHitData.h"
+#include "combat/cProjectileTemplates.h"
 #include "core/cUtil.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ cUniquePrefabData* DBProjectile::uniquePrefab_ResolveFromPrefab(const std::strin
     auto entry = std::make_unique<cUniquePrefabData>(mUniquePrefabData_Total);
     entry->mPrefab = prefabIn;
     entry->init_AsProjectile(arraySizeInIfNew);
-    // Whether it carries a skeleton is learnt when its first projectile is made (cProjectile::container_FindFree).
+    entry->mIsSpineBased = cProjectileTemplates::carriesSkeleton(prefabIn);
     cUniquePrefabData* raw = entry.get();
     mUniquePrefabData[static_cast<size_t>(mUniquePrefabData_Total)] = std::move(entry);
     ++mUniquePrefabData_Total;

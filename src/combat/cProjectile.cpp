@@ -83,7 +83,6 @@ cProjectile* cProjectile::container_FindFree(cProjectileData* dataIn) {
     }
     p->mPool = u;
     p->initFromJustSpawned(dataIn);
-    u->mIsSpineBased = p->mAnimation_SpineHelper != nullptr;
     pool[static_cast<size_t>(u->mMapPresenterTotal)] = p;
     ++u->mMapPresenterTotal;
     u->mMapPresenterTotalInUse = u->mMapPresenterTotal;

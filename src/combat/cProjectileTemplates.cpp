@@ -147,6 +147,15 @@ pf::Object* cProjectileTemplates::build(std::string_view nameIn) {
     return root(nameIn, 0.5f);
 }
 
+bool cProjectileTemplates::carriesSkeleton(std::string_view pathIn) {
+    const std::string_view folder = cSpawnManager::RESOURCEPATH_PROJECTILES;
+    if (pathIn.substr(0, folder.size()) != folder || !pf::Templates::exists(std::string(pathIn))) return false;
+    const std::string_view name = pathIn.substr(folder.size());
+    for (const Entry& e : TABLE)
+        if (e.name == name) return e.kind == Kind::Skeleton || e.kind == Kind::EarthQuake;
+    return false;
+}
+
 void cProjectileTemplates::registerAll() {
     const std::string folder(cSpawnManager::RESOURCEPATH_PROJECTILES);
     for (const Entry& e : TABLE) {

@@ -151,4 +151,7 @@ public:
     // Registers every projectile template (again: the builders are replaced, nothing else changes).
     static void registerAll();
     static pf::Object* build(std::string_view nameIn);
+    // Whether the registered template at that path (the projectile folder and a name of the table) carries a
+    // skeleton animation: known from the template before any projectile of it exists.
+    static bool carriesSkeleton(std::string_view pathIn);
 };

@@ -6,6 +6,7 @@
 #include "core/cUniquePrefabData.h"
 #include "platform/Atlas.h"
 #include "platform/Log.h"
+#include "world/cMapObjectTemplates.h"
 
 void DBMapObject::setArraySize(int sizeIn, int unqiuePrefabDataSizeIn, std::string_view defaultPrefabIn) {
     if (mArraySize == 0 && sizeIn > 0) {
@@ -26,8 +27,8 @@ cUniquePrefabData* DBMapObject::uniquePrefab_ResolveFromPrefab(std::string_view 
     cUniquePrefabData* u = mOwnedPrefabData.back().get();
     u->mPrefab = std::string(prefabIn);
     u->init_AsMapObject(arraySizeInIfNew);
-    // Known once the template's first object exists (cMapObject::container_FindFree).
-    u->mIsSpineBased = false;
+    // Known here, before any type is registered on it: registration keeps skins and skips the atlas by it.
+    u->mIsSpineBased = !prefabIn.empty() && cMapObjectTemplates::carriesSkeleton(prefabIn);
     mUniquePrefabData.push_back(u);
     ++mUniquePrefabData_Total;
     return u;

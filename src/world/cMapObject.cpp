@@ -98,8 +98,6 @@ cMapObject* cMapObject::container_FindFree(cUniquePrefabData* u) {
     if (!m) m = o->addComponent<cMapObject>();
     m->mUniquePrefabData = u;
     m->initFromJustSpawned();
-    // Whether the template animates is known once its first object exists.
-    u->mIsSpineBased = m->mSpineHelper != nullptr;
     u->mMapPresenter_MapObject[static_cast<size_t>(u->mMapPresenterTotal++)] = m;
     u->mMapPresenterTotalInUse = u->mMapPresenterTotal;
     return m;
@@ -165,7 +163,13 @@ bool cMapObject::initFromNewData(cMapObjectPlaceholder* p) {
     if (mCollider_Circle_VaryingRadius && mCollider_Circle_VaryingRadius != mCollider)
         mCollider_Circle_VaryingRadius->setEnabled(true);
     mDestroyedByEntity = nullptr;
-    if (mSpriteRenderer && mMapObjectData && mMapObjectData->mSpriteVarations == 0 &&
+    // A skeleton template's types have no sprites by design, the rig or the template drawing them; only the
+    // breakables have their sprites loaded over their rig.
+    const bool spritesExpected =
+        !(mUniquePrefabData && mUniquePrefabData->mIsSpineBased) ||
+        (mMapObjectData && (mMapObjectData->mBaseType == DBMapObject::BASETYPE_BREAKABLE ||
+                            mMapObjectData->mBaseType == DBMapObject::BASETYPE_BREAKABLE_MINECARTONLY));
+    if (mSpriteRenderer && mMapObjectData && mMapObjectData->mSpriteVarations == 0 && spritesExpected &&
         !mMapObjectData->mSpriteFileName.empty() && cGameSettings::mSpriteAtlas_GameMapObject)
         mSpriteRenderer->setSprite(cGameSettings::mSpriteAtlas_GameMapObject->find("placeholder"));
     if (mSpriteRenderer && mMapObjectData && mMapObjectData->mSpriteVarations > 0) {

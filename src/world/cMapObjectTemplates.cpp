@@ -50,10 +50,12 @@ const std::vector<TemplateSpec>& specs() {
         {"prefab_MapObject_BigWell", Shape::Circle, 1.0f, Rig::None},
         {"prefab_MapObject_Vertical", Shape::Box, 0.8f, Rig::None},
         {"prefab_MapObject_Moving", Shape::Box, 0.9f, Rig::None},
-        {"prefab_MapObject_Campfire", Shape::Circle, 0.5f, Rig::Idle},
-        {"prefab_MapObject_CampfireL", Shape::Circle, 0.7f, Rig::Idle},
-        {"prefab_MapObject_Furnace", Shape::Box, 0.9f, Rig::Idle},
-        {"prefab_MapObject_LightMagical", Shape::Circle, 0.5f, Rig::Idle},
+        // The fires, lights and candles carry no rig: their types are told apart by their sprites alone and wear no
+        // skin, and a skeleton template's types get no sprites.
+        {"prefab_MapObject_Campfire", Shape::Circle, 0.5f, Rig::None},
+        {"prefab_MapObject_CampfireL", Shape::Circle, 0.7f, Rig::None},
+        {"prefab_MapObject_Furnace", Shape::Box, 0.9f, Rig::None},
+        {"prefab_MapObject_LightMagical", Shape::Circle, 0.5f, Rig::None},
         {"prefab_MapObject_NoCollision_OrInteraction", Shape::None, 0.0f, Rig::None},
         // Blocks nobody, yet the interaction finder must still meet it: a trigger the size of a portal's circle.
         {"prefab_MapObject_NoCollision_ButHasInteraction", Shape::Circle, 0.7f, Rig::None, 1.0f, false, true, true},
@@ -65,14 +67,14 @@ const std::vector<TemplateSpec>& specs() {
         {"prefab_MapObject_CircleCollision_90", Shape::Circle, 0.9f, Rig::None},
         {"prefab_MapObject_CircleCollision_70", Shape::Circle, 0.7f, Rig::None},
         {"prefab_MapObject_CircleCollision_50", Shape::Circle, 0.5f, Rig::None},
-        {"prefab_MapObject_GenericLightS", Shape::Circle, 0.5f, Rig::Idle},
+        {"prefab_MapObject_GenericLightS", Shape::Circle, 0.5f, Rig::None},
         {"prefab_MapObject_Breakable", Shape::Circle, 1.0f, Rig::Breakable},
-        {"prefab_MapObject_MagicSmoke", Shape::Circle, 0.5f, Rig::Idle},
-        {"prefab_MapObject_MagicLoom", Shape::Box, 0.9f, Rig::Idle, 2.0f},
-        {"prefab_MapObject_CandleStickS", Shape::Circle, 0.5f, Rig::Idle},
-        {"prefab_MapObject_CandleStickL", Shape::Circle, 0.5f, Rig::Idle},
-        {"prefab_MapObject_CandleS", Shape::None, 0.0f, Rig::Idle},
-        {"prefab_MapObject_CandleL", Shape::None, 0.0f, Rig::Idle},
+        {"prefab_MapObject_MagicSmoke", Shape::Circle, 0.5f, Rig::None},
+        {"prefab_MapObject_MagicLoom", Shape::Box, 0.9f, Rig::None, 2.0f},
+        {"prefab_MapObject_CandleStickS", Shape::Circle, 0.5f, Rig::None},
+        {"prefab_MapObject_CandleStickL", Shape::Circle, 0.5f, Rig::None},
+        {"prefab_MapObject_CandleS", Shape::None, 0.0f, Rig::None},
+        {"prefab_MapObject_CandleL", Shape::None, 0.0f, Rig::None},
         // Walked onto, not around: a trigger, so the interaction finder meets it.
         {"prefab_MapObject_Spawn", Shape::Circle, 0.7f, Rig::Spawn, 1.0f, false, true, true},
         {"prefab_MapObject_Bed", Shape::Box, 0.7f, Rig::None},
@@ -109,6 +111,37 @@ const std::vector<TemplateSpec>& specs() {
         {"prefab_MapObject_EventTrigger", Shape::Box, 1.0f, Rig::None, 1.0f, false, true, true},
     };
     return s;
+}
+
+// What the rigged templates whose rows carry no skin show: a skeleton template's rows get no sprites of their own,
+// so the template holds its picture (variation 000 of the name in the map object atlas). The rigs with skins draw
+// their rows themselves.
+struct TemplatePicture {
+    std::string_view name;
+    std::string_view sprite;
+};
+constexpr TemplatePicture PICTURES[] = {
+    {"prefab_MapObject_Portal", "dm_Portal_Frame"},
+    {"prefab_MapObject_Portal_Personal", "dm_Portal_Personal_Frame"},
+    {"prefab_MapObject_FastTravel_Caravan", "dm_FastTravel_Caravan_Base"},
+    {"prefab_MapObject_WallSlammer", "dm_WallSlammer_Block"},
+    {"prefab_MapObject_CielingAxe", "dm_CielingAxe_Axe"},
+    {"prefab_MapObject_FloorSpike", "dm_FloorSpike_Base"},
+    {"prefab_MapObject_WallSpike", "dm_WallSpike_L"},
+    {"prefab_MapObject_PoisonFlourish", "dm_PoisonFlourish_Core"},
+    {"prefab_MapObject_HealingFlower", "dm_HealingFlower_Core"},
+    {"prefab_MapObject_VineTrap", "dm_VineTrap_Core"},
+    {"prefab_MapObject_CrystalBrust", "dm_CrystalBurst_Core"},
+    {"prefab_MapObject_GraveTrap", "dm_GraveTrap_Base"},
+    {"prefab_MapObject_SpiritVoid", "dm_Dungeon_CursedLair_SpiritVoid_Base"},
+    {"prefab_MapObject_CursedBody", "dm_Dungeon_CursedLair_CursedBody_Base"},
+    {"prefab_MapObject_AbilityCoin", "dm_AbilityCoin_Base"},
+};
+
+const TemplateSpec* specOf(std::string_view nameIn) {
+    for (const TemplateSpec& t : specs())
+        if (t.name == nameIn) return &t;
+    return nullptr;
 }
 
 // The kind's rig in the resource pack: its clips and events ("Skeletons/mapObject_<kind>").
@@ -191,9 +224,12 @@ void addGlow(pf::Object* o, const Glow& g) {
 pf::Object* build(const TemplateSpec& t) {
     pf::Object* o = pf::Object::create(std::string(t.name));
     o->setLayer(cGameSettings::LAYER_MAPOBJECT);
-    // No picture of its own: the type's sprite goes here, and types drawn by their rig alone show nothing.
+    // The type's sprite goes here; a rigged template whose types wear no skin shows its own picture here instead.
     auto* sr = o->addComponent<pf::SpriteRenderer>();
     sr->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
+    for (const TemplatePicture& pic : PICTURES)
+        if (pic.name == t.name && cGameSettings::mSpriteAtlas_GameMapObject)
+            sr->setSprite(cGameSettings::mSpriteAtlas_GameMapObject->find(fmt::format("{}_000", pic.sprite)));
     o->addComponent<pf::SortingGroup>()->setSortingLayer(cGameSettings::SORTINGORDER_ID_ENTITY);
     const float w = cGameSettings::ORMET_TILEW > 0 ? cGameSettings::ORMET_TILEW : 1.0f;
     const float h = cGameSettings::ORMET_TILEH > 0 ? cGameSettings::ORMET_TILEH : 1.0f;
@@ -251,6 +287,18 @@ const std::vector<std::string_view>& cMapObjectTemplates::names() {
         return v;
     }();
     return n;
+}
+
+std::string_view cMapObjectTemplates::rigKind(std::string_view nameIn) {
+    const TemplateSpec* t = specOf(nameIn);
+    const char* kind = t ? rigName(t->rig) : nullptr;
+    return kind ? std::string_view(kind) : std::string_view();
+}
+
+bool cMapObjectTemplates::carriesSkeleton(std::string_view nameIn) {
+    // Only a registered template makes its objects; a missing one spawns a stand-in without a rig.
+    return !rigKind(nameIn).empty() &&
+           pf::Templates::exists(fmt::format("{}{}", cSpawnManager::RESOURCEPATH_MAPOBJECTS, nameIn));
 }
 
 void cMapObjectTemplates::registerAll() {

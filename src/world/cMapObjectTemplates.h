@@ -14,4 +14,10 @@ public:
     // Every template name registered, for the tests that check the catalogue finds them all.
     static const std::vector<std::string_view>& names();
     static void registerAll();
+    // The kind of rig the template of that name carries ("door", "chest", ...; the pack writes each kind as
+    // "Skeletons/mapObject_<kind>"), or "" for a template drawn by its sprite alone.
+    static std::string_view rigKind(std::string_view nameIn);
+    // Whether the registered template of that name carries a skeleton animation: known from the template itself,
+    // before any object of it exists, so the table can tell at registration whether its types wear skins.
+    static bool carriesSkeleton(std::string_view nameIn);
 };

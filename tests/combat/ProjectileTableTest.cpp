@@ -115,6 +115,23 @@ TEST_F(ProjectileTable, CensusOfTheFinishedRows) {
         EXPECT_EQ(l.second.find("prefab is null"), std::string::npos) << l.second;
 }
 
+// Whether a template is drawn by a skeleton is known when the table resolves it, before any projectile exists.
+TEST_F(ProjectileTable, ATemplatesEntryKnowsItsSkeletonBeforeAnyProjectileExists) {
+    load();
+    const std::pair<const cProjectileData*, bool> cases[] = {
+        {P::mAbility_FireBall.resolve(0), true},       {P::mAbility_IceStorm.resolve(0), true},
+        {P::mAbility_EarthQuake.resolve(0), true},     {P::mScriptedAttack_WeaponBurst.resolve(0), false},
+        {P::mCombatData_Player_Bow.resolve(0), false}, {DBProjectile::mDefaultProjectileData_MapObject, false},
+    };
+    for (auto [row, skeleton] : cases) {
+        ASSERT_NE(row, nullptr);
+        ASSERT_NE(row->mUniquePrefabData, nullptr);
+        SCOPED_TRACE(row->mUniquePrefabData->mPrefab);
+        EXPECT_EQ(row->mUniquePrefabData->mMapPresenterTotal, 0);
+        EXPECT_EQ(row->mUniquePrefabData->mIsSpineBased, skeleton);
+    }
+}
+
 TEST_F(ProjectileTable, SetSizesAndDefaults) {
     load();
     struct Case {

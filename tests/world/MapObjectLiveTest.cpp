@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "PresenterSetUp.h"
@@ -230,6 +231,76 @@ TEST_F(MapObjectLiveTest, ADoorsLockShowsOnItsSkeletonOnTheLockTrack) {
     EXPECT_FALSE(lockShown(live(0)));
     EXPECT_TRUE(lockShown(live(1)));
     EXPECT_TRUE(DBMapObject::getSafe(O::rDoorIron_1->mIndexInContainer)->mUniquePrefabData->mIsSpineBased);
+}
+
+// Each chest, orb and spawn point in view wears its type's skin, and the pack's rig draws each skin its own way:
+// a gold chest is not a wooden one, and the four orbs, which share their base, show four gems.
+TEST_F(MapObjectLiveTest, ASkeletonTypeWearsItsRowsSkinAndEachSkinDrawsItsOwnPicture) {
+    struct Case {
+        cMapObjectData* type;
+        const char* skin;
+        const char* slot; // the slot whose picture tells the skin apart
+    };
+    const Case cases[] = {
+        {O::rChest_Gold, "dm_Chest_Gold", "body"},
+        {O::rChest_Wooden_1, "dm_Chest_Wooden_1", "body"},
+        {O::rChest_Iron, "dm_Chest_Iron", "body"},
+        {O::rOrb_Attribute, "Attribute", "gem"},
+        {O::rOrb_Exp, "Exp", "gem"},
+        {O::rOrb_Skill, "Skill", "gem"},
+        {O::rOrb_Buff, "Buff", "gem"},
+        {O::rSpiritSpawn, "0", "body"},
+        {O::rSpiritSpawn_Gold, "1", "body"},
+        {O::rDoorWooden_1, "dm_DoorWooden_1", "body"},
+        {O::rDoorIronWindowed_1, "dm_DoorIronWindowed_1", "body"},
+    };
+    cMapFileWriter w(60, grass());
+    for (size_t i = 0; i < std::size(cases); ++i)
+        w.addObject(cases[i].type->mIndexInContainer, 14.5f + 2.0f * static_cast<float>(i), 20.5f);
+    ASSERT_TRUE(load(w));
+    showAt(24, 20);
+    pf::App::runFrames(1);
+    std::map<std::string, std::set<const pf::Sprite*>> picturesBySlot;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.skin);
+        cMapObject* m = live(static_cast<int>(i));
+        ASSERT_TRUE(m && m->mSpineHelper);
+        pf::Skeleton* sk = m->mSpineHelper->mSkeleton;
+        ASSERT_NE(sk->skin(), nullptr);
+        EXPECT_EQ(sk->skin()->name, c.skin);
+        // Drawn by the rig alone: the type has no sprite to lay over it.
+        EXPECT_EQ(m->mSpriteRenderer->sprite(), nullptr);
+        const pf::Slot* slot = sk->slotAt(sk->findSlotIndex(c.slot));
+        ASSERT_TRUE(slot && slot->attachment && slot->attachment->sprite);
+        EXPECT_TRUE(picturesBySlot[c.slot].insert(slot->attachment->sprite).second) << "a picture shown twice";
+    }
+}
+
+// A rigged type that wears no skin has no sprites either: its template shows the picture its row names.
+TEST_F(MapObjectLiveTest, ARiggedTypeWithoutASkinShowsItsTemplatesPicture) {
+    const cMapObjectData* types[] = {O::rFloorSpike, O::rPoisonFlourish, O::rPortal, O::rAbilityCoin,
+                                     O::rFastTravel_Caravan};
+    // The templates take their pictures from the game's map object atlas, as the game installs it.
+    pf::Atlas* saved = cGameSettings::mSpriteAtlas_GameMapObject;
+    cGameSettings::mSpriteAtlas_GameMapObject = pf::Atlas::load("SpriteAtlas/terrain");
+    ASSERT_NE(cGameSettings::mSpriteAtlas_GameMapObject, nullptr);
+    cMapFileWriter w(60, grass());
+    for (size_t i = 0; i < std::size(types); ++i)
+        w.addObject(types[i]->mIndexInContainer, 18.5f + 2.0f * static_cast<float>(i), 20.5f);
+    ASSERT_TRUE(load(w));
+    showAt(22, 20);
+    for (size_t i = 0; i < std::size(types); ++i) {
+        SCOPED_TRACE(types[i]->mSpriteFileName);
+        cMapObject* m = live(static_cast<int>(i));
+        ASSERT_TRUE(m && m->mSpineHelper);
+        EXPECT_EQ(types[i]->mSpriteVarations, 0);
+        const pf::Sprite* want = cGameSettings::mSpriteAtlas_GameMapObject->find(types[i]->mSpriteFileName + "_000");
+        ASSERT_NE(want, nullptr);
+        EXPECT_EQ(m->mSpriteRenderer->sprite(), want);
+    }
+    cMapPresenter::mapObject_DeactivateAll();
+    cGameSettings::mSpriteAtlas_GameMapObject = saved;
 }
 
 // A spinner turns its way at the speed of its direction, for as long as it is in view.

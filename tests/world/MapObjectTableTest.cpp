@@ -311,6 +311,55 @@ TEST_F(MapObjectTableRebuild, SpriteScanStopsAtTheFirstMissingVariation) {
     EXPECT_TRUE(DBMapObject::resolveSprites_External(a.get(), "dm_Nothing").empty());
 }
 
+// A template's entry knows it carries a skeleton as soon as it is resolved, before any object of it exists: the
+// types registered on it keep their skins and skip the atlas, and only the breakables load sprites over their rig.
+TEST_F(MapObjectTableRebuild, SkeletonTemplatesKeepTheirTypesSkinsAndSkipTheAtlas) {
+    cWorldTemplates::registerAll();
+    auto a = atlas({{"dm_Chest_Base_Gold_000", 4, 4, {1, 0, 0, 255}},
+                    {"dm_Chest_Base_Wooden_1_000", 4, 4, {2, 0, 0, 255}},
+                    {"dm_Orb_Base_000", 4, 4, {3, 0, 0, 255}},
+                    {"dm_DoorWooden_1_000", 4, 4, {4, 0, 0, 255}},
+                    {"dm_DoorWooden_1_001", 4, 4, {5, 0, 0, 255}},
+                    {"dm_SpiritSpawn_Gold_000", 4, 4, {6, 0, 0, 255}},
+                    {"dm_Barrel_S_000", 4, 4, {7, 0, 0, 255}},
+                    {"dm_Boat_S_000", 4, 4, {8, 0, 0, 255}}});
+    cGameSettings::mSpriteAtlas_GameMapObject = a.get();
+    rebuild();
+    struct Case {
+        cMapObjectData* type;
+        bool skeleton;
+        const char* skin;
+        int sprites;
+    };
+    const Case cases[] = {
+        {O::rSpiritSpawn, true, "0", 0},
+        {O::rSpiritSpawn_Gold, true, "1", 0},
+        {O::rSpiritSpawn_Dark, true, "2", 0},
+        {O::rOrb_Attribute, true, "Attribute", 0},
+        {O::rOrb_Exp, true, "Exp", 0},
+        {O::rOrb_Skill, true, "Skill", 0},
+        {O::rOrb_Buff, true, "Buff", 0},
+        {O::rDoorWooden_1, true, "dm_DoorWooden_1", 0},
+        {O::rGate_Gold, true, "dm_Gate_Gold", 0},
+        {O::rChest_Wooden_1, true, "dm_Chest_Wooden_1", 0},
+        {O::rChest_Gold, true, "dm_Chest_Gold", 0},
+        {O::rHatchingEgg_2, true, "dm_HatchingEgg_2", 0},
+        // The breakables' rig wears no skin; their sprites are loaded over it.
+        {O::rBarrel_S, true, "", 1},
+        {O::rBoat_S, false, "", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type->mIndexInContainer);
+        EXPECT_EQ(c.type->mUniquePrefabData->mMapPresenterTotal, 0); // no object of the template exists yet
+        EXPECT_EQ(c.type->mUniquePrefabData->mIsSpineBased, c.skeleton);
+        EXPECT_EQ(c.type->mSpineSkinName, c.skin);
+        EXPECT_EQ(c.type->mSpriteVarations, c.sprites);
+        EXPECT_EQ(c.type->mSpriteData.size(), static_cast<size_t>(c.sprites));
+    }
+    // The templates without a rig, the default one among them, are not skeleton-based.
+    EXPECT_FALSE(DBMapObject::mUniquePrefabData[0]->mIsSpineBased);
+}
+
 TEST_F(MapObjectTableRebuild, SpriteBankIsReadAsRunsInTypeOrder) {
     auto a = atlas({{"a", 2, 2, {1, 1, 1, 255}}, {"b", 2, 2, {2, 2, 2, 255}}, {"c", 2, 2, {3, 3, 3, 255}}});
     cSpriteBank bank;

@@ -304,6 +304,7 @@ AtlasSpec terrainAtlas() {
                          }});
     addTerrainRowArt(a);
     addMapObjectArt(a);
+    addMapObjectRigRegions(a);
     addAmbienceRegions(a);
     a.regions.push_back(placeholder());
     return a;

@@ -17,6 +17,9 @@
 #include "platform/Log.h"
 #include "tools/respack/PackDialogueBox.h"
 #include "tools/respack/StandInMaps.h"
+#include "world/DBMapObject.h"
+#include "world/cMapObjectData.h"
+#include "world/cMapObjectTemplates.h"
 
 namespace respack {
 
@@ -116,6 +119,7 @@ public:
             a["events"].push_back({t, e});
     }
     void declareEvent(const char* name) { mJ["events"].push_back(name); }
+    void setAtlas(const char* atlasIn) { mJ["atlas"] = atlasIn; }
     RigFile file() const { return {mName, mJ.dump(1)}; }
 
 private:
@@ -1123,31 +1127,83 @@ RigFile earthquakeStoneRig() {
 
 // ---- Map objects --------------------------------------------------------------------------------------------
 
-// The rigs of the map-object templates: the type's sprite draws on the object itself, so a rig carries the kind's
-// clips and events, and only the parts that the clips move on screen (a door's lock, a spinner's blades).
-RigFile mapObjectRig(const std::string& kind) {
+namespace {
+
+// The map-object rigs find their pictures where the types' sprites are, in the map object atlas.
+constexpr const char* MAPOBJECT_RIG_ATLAS = "SpriteAtlas/terrain";
+
+// The orbs share one base and differ by skin alone: a gem of the skin's colour tells them apart.
+Color32 orbGemColour(const std::string& skinIn) {
+    if (skinIn == "Attribute") return {220, 60, 60, 255};
+    if (skinIn == "Exp") return {70, 200, 90, 255};
+    if (skinIn == "Skill") return {70, 130, 240, 255};
+    if (skinIn == "Buff") return {240, 200, 50, 255};
+    const size_t h = std::hash<std::string>{}(skinIn);
+    return {uint8_t(90 + h % 160), uint8_t(90 + (h >> 8) % 160), uint8_t(90 + (h >> 16) % 160), 255};
+}
+
+} // namespace
+
+std::vector<MapObjectRigSkin> mapObjectRigSkins(const std::string& kind) {
+    loadWorldTablesForTools();
+    std::vector<MapObjectRigSkin> out;
+    std::set<std::string> seen;
+    for (int i = 0; i < DBMapObject::mTotal; ++i) {
+        const cMapObjectData* row = DBMapObject::getSafe(i);
+        if (!row || row->mSpineSkinName.empty() || cMapObjectTemplates::rigKind(row->mUniquePrefabName) != kind)
+            continue;
+        if (!seen.insert(row->mSpineSkinName).second) continue;
+        out.push_back({row->mSpineSkinName, fmt::format("{}_000", row->mSpriteFileName)});
+    }
+    return out;
+}
+
+// The rigs of the map-object templates carry the kind's clips and events, the parts that the clips move on
+// screen (a door's lock, a spinner's blades), and one skin per skin the catalogue's types of that kind wear: a
+// skeleton template's types get no sprites, so the skin is what tells a gold chest from a wooden one.
+RigFile mapObjectRig(const std::string& kind, const std::vector<MapObjectRigSkin>& skinsIn) {
     Rig r("mapObject_" + kind);
+    r.setAtlas(MAPOBJECT_RIG_ATLAS);
     for (const char* e :
          {"sfxUse", "sfxBreak", "requestDelete", "collisionDisable", "collisionEnable", "finishedBlowing", "shootN",
           "shootE", "shootS", "shootW", "shootNE", "shootNW", "shootSE", "shootSW"})
         r.declareEvent(e);
     r.bone("root", nullptr, 0, 0);
     r.bone("part", "root", 0, 6 * P);
+    // The picture stands on its feet at the object's cell, as the type's sprite would; an orb's bobs with it.
+    const bool orb = kind == "orb";
+    r.bone("body", orb ? "part" : "root", 0, orb ? -6 * P : 0);
+    r.slot("body", "body", "body");
+    if (orb) r.slot("gem", "part", "gem");
+    for (const MapObjectRigSkin& s : skinsIn) {
+        r.attach(s.skin, "body", "body", s.picture);
+        if (orb) r.attach(s.skin, "gem", "gem", "mo_orbGem_" + s.skin, 0, 0.5f * P);
+    }
     const auto once = [&](const char* name, float length) -> ordered_json& { return r.anim(name, length); };
+    // An open door or gate still shows faintly where it stands, as an open sprite does.
+    const char* opened = "ffffff46";
     if (kind == "door") {
         r.slot("lock", "part", "lock");
         r.attach("default", "lock", "lock", "mo_lock", 3 * P, -2 * P);
         once("idle", 0.1f);
-        Rig::translate(once("open", 0.25f), "part", {{0, 0, 0}, {0.25f, 0, 4 * P}});
-        Rig::translate(once("close", 0.25f), "part", {{0, 0, 4 * P}, {0.25f, 0, 0}});
+        ordered_json& open = once("open", 0.25f);
+        Rig::translate(open, "part", {{0, 0, 0}, {0.25f, 0, 4 * P}});
+        Rig::color(open, "body", {{0, "ffffffff"}, {0.25f, opened}});
+        ordered_json& close = once("close", 0.25f);
+        Rig::translate(close, "part", {{0, 0, 4 * P}, {0.25f, 0, 0}});
+        Rig::color(close, "body", {{0, opened}, {0.25f, "ffffffff"}});
         // The lock's clips play on their own track, so the door can open while its lock animates.
         Rig::attachmentKey(once("lock_Close", 0.1f), "lock", 0, "lock");
         Rig::attachmentKey(once("lock_Open", 0.3f), "lock", 0.3f, "AAA_BLANK");
         Rig::rotate(once("lock_Waggle", 0.3f), "part", {{0, 0}, {0.1f, 12}, {0.2f, -12}, {0.3f, 0}});
     } else if (kind == "gate") {
         once("idle", 0.1f);
-        Rig::translate(once("open", 0.4f), "part", {{0, 0, 0}, {0.4f, 0, 6 * P}});
-        Rig::translate(once("close", 0.4f), "part", {{0, 0, 6 * P}, {0.4f, 0, 0}});
+        ordered_json& open = once("open", 0.4f);
+        Rig::translate(open, "part", {{0, 0, 0}, {0.4f, 0, 6 * P}});
+        Rig::color(open, "body", {{0, "ffffffff"}, {0.4f, opened}});
+        ordered_json& close = once("close", 0.4f);
+        Rig::translate(close, "part", {{0, 0, 6 * P}, {0.4f, 0, 0}});
+        Rig::color(close, "body", {{0, opened}, {0.4f, "ffffffff"}});
     } else if (kind == "chest") {
         once("idle", 0.1f);
         ordered_json& open = once("open", 0.3f);
@@ -1177,7 +1233,7 @@ RigFile mapObjectRig(const std::string& kind) {
     } else if (kind == "switch") {
         Rig::rotate(once("open", 0.2f), "part", {{0, 0}, {0.2f, -30}});
         Rig::rotate(once("close", 0.2f), "part", {{0, -30}, {0.2f, 0}});
-    } else if (kind == "orb") {
+    } else if (orb) {
         Rig::translate(once("idle", 0.5f), "part", {{0, 0, 0}, {0.25f, 0, P}, {0.5f, 0, 0}});
         Rig::scale(once("used", 0.3f), "part", {{0, 1, 1}, {0.3f, 0.6f, 0.6f}});
     } else if (kind == "spawn") {
@@ -1194,6 +1250,21 @@ RigFile mapObjectRig(const std::string& kind) {
         Rig::translate(once("leave", 0.8f), "part", {{0, 0, 0}, {0.8f, 2 * P, 0}});
     }
     return r.file();
+}
+
+void addMapObjectRigRegions(AtlasSpec& a) {
+    addRegion(a, "mo_lock", 3, 3, {0.5f, 0.5f}, [](PixelCanvas& p) {
+        fillAll(p, {230, 190, 60, 255});
+        p.set(1, 1, {60, 40, 20, 255}); // the keyhole
+    });
+    for (const MapObjectRigSkin& s : mapObjectRigSkins("orb")) {
+        const Color32 c = orbGemColour(s.skin);
+        addRegion(a, "mo_orbGem_" + s.skin, 6, 6, {0.5f, 0.5f}, [c](PixelCanvas& p) {
+            p.disc(3, 3, 2.9f, shade(c, 0.6f));
+            p.disc(3, 3, 2.2f, c);
+            p.set(2, 2, shade(c, 1.5f)); // the glint
+        });
+    }
 }
 
 // The saving sign: a disc that spins and breathes by itself for as long as the sign shows.
@@ -1367,10 +1438,6 @@ void addCardGameRegions(AtlasSpec& a) {
 
 AtlasSpec skeletonAtlas() {
     AtlasSpec a{ATLAS, 12, {}};
-    addRegion(a, "mo_lock", 3, 3, {0.5f, 0.5f}, [](PixelCanvas& p) {
-        fillAll(p, {230, 190, 60, 255});
-        p.set(1, 1, {60, 40, 20, 255}); // the keyhole
-    });
     // Pale, so each spell template's own tint shows: a bright rim round a thin middle and a hot core, large
     // enough that an area spell at its row's scale covers the tiles it strikes.
     addRegion(a, "projectileSpell_orb", 32, 32, {0.5f, 0.5f}, [](PixelCanvas& p) {
@@ -1578,7 +1645,7 @@ bool writeSkeletons(const std::string& outDir) {
     rigs.push_back(earthquakeStoneRig());
     rigs.push_back(fishingLureRig());
     for (const char* kind : MAPOBJECT_RIG_KINDS)
-        rigs.push_back(mapObjectRig(kind));
+        rigs.push_back(mapObjectRig(kind, mapObjectRigSkins(kind)));
     rigs.push_back(saveSignRig());
     rigs.push_back(mainMenuTitleRig());
     rigs.push_back(dialogueBoxRig());

@@ -16,11 +16,22 @@ struct RigFile {
     std::string json;
 };
 
-// The map-object rigs, written as "Skeletons/mapObject_<kind>.json"; the templates of src/world name the same kinds.
+// The map-object rigs, written as "Skeletons/mapObject_<kind>.json" with their pictures in the map object atlas;
+// the templates of src/world name the same kinds.
 inline constexpr const char* MAPOBJECT_RIG_KINDS[] = {"door",   "gate", "chest", "breakable", "trap",
                                                       "switch", "orb",  "spawn", "portal",    "idle"};
 
-RigFile mapObjectRig(const std::string& kind);
+// One skin of a map-object rig: the name a type wears and the map object atlas region it shows.
+struct MapObjectRigSkin {
+    std::string skin;
+    std::string picture;
+};
+// The skins the catalogue's types of templates with that kind of rig wear, each with variation 000 of its
+// type's sprite, in type order.
+std::vector<MapObjectRigSkin> mapObjectRigSkins(const std::string& kind);
+RigFile mapObjectRig(const std::string& kind, const std::vector<MapObjectRigSkin>& skinsIn = {});
+// The rigs' own pictures beside the types' sprites in the map object atlas: the door's lock, the orbs' gems.
+void addMapObjectRigRegions(AtlasSpec& a);
 
 // Every body rig of the pack, in a fixed order (the same each run).
 const std::vector<RigFile>& rigTable();

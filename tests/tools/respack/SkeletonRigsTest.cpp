@@ -1,11 +1,18 @@
 // The stand-in rigs of the pack: every file reads, and every clip the game asks for is there with its events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/SkeletonData.h"
 #include "tools/respack/PackSkeletons.h"
+#include "tools/respack/StandInMaps.h"
+#include "world/DBMapObject.h"
+#include "world/cMapObjectData.h"
+#include "world/cMapObjectTemplates.h"
 
 namespace {
 
@@ -106,7 +113,7 @@ TEST(MapObjectRigs, EveryKindReadsWithItsClipsAndEvents) {
     };
     ASSERT_EQ(kinds.size(), std::size(respack::MAPOBJECT_RIG_KINDS));
     for (const auto& [kind, clips] : kinds) {
-        const respack::RigFile rig = respack::mapObjectRig(kind);
+        const respack::RigFile rig = respack::mapObjectRig(kind, respack::mapObjectRigSkins(kind));
         std::string error;
         auto d = pf::SkeletonData::fromJson("Skeletons/" + rig.name, rig.json, error);
         ASSERT_TRUE(d) << kind << ": " << error;
@@ -123,4 +130,36 @@ TEST(MapObjectRigs, EveryKindReadsWithItsClipsAndEvents) {
     auto chest = pf::SkeletonData::fromJson("c", respack::mapObjectRig("chest").json, error);
     ASSERT_EQ(eventsOf(*chest, "open").size(), 1u);
     EXPECT_EQ(eventsOf(*chest, "open")[0].second, "sfxUse");
+}
+
+// A skeleton template's types have no sprites, so the rig of their kind carries every skin the catalogue gives
+// them, each showing its type's own picture.
+TEST(MapObjectRigs, EverySkinTheCatalogueGivesIsInItsKindsRigWithItsTypesPicture) {
+    respack::loadWorldTablesForTools();
+    std::map<std::string, std::unique_ptr<pf::SkeletonData>> rigs;
+    std::map<std::string, std::vector<respack::MapObjectRigSkin>> skins;
+    int skinned = 0;
+    for (int i = 0; i < DBMapObject::mTotal; ++i) {
+        const cMapObjectData* row = DBMapObject::getSafe(i);
+        if (row->mSpineSkinName.empty()) continue;
+        ++skinned;
+        const std::string kind(cMapObjectTemplates::rigKind(row->mUniquePrefabName));
+        ASSERT_FALSE(kind.empty()) << i;
+        if (!rigs.count(kind)) {
+            skins[kind] = respack::mapObjectRigSkins(kind);
+            std::string error;
+            rigs[kind] = pf::SkeletonData::fromJson("r", respack::mapObjectRig(kind, skins[kind]).json, error);
+            ASSERT_TRUE(rigs[kind]) << error;
+        }
+        const pf::Skin* skin = rigs[kind]->findSkin(row->mSpineSkinName);
+        ASSERT_NE(skin, nullptr) << i << " " << row->mSpineSkinName;
+        EXPECT_NE(skin->find(rigs[kind]->findSlot("body"), "body"), nullptr) << i;
+        const auto& list = skins[kind];
+        const auto it = std::find_if(list.begin(), list.end(),
+                                     [&](const respack::MapObjectRigSkin& s) { return s.skin == row->mSpineSkinName; });
+        ASSERT_NE(it, list.end());
+        EXPECT_EQ(it->picture, row->mSpriteFileName + "_000") << i;
+    }
+    // Spawns 3, orbs 4, doors, gates and chests 41, hatching eggs 2.
+    EXPECT_EQ(skinned, 50);
 }
