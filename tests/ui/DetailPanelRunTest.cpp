@@ -97,6 +97,17 @@ protected:
         return fmt::format("{} mouse move {} {}\n", frame, static_cast<int>(r.x + r.w / 2),
                            static_cast<int>(720 - (r.y + r.h / 2)));
     }
+    // Shows the hero's bag and moves the mouse over the slot holding the item; none when no slot shows it.
+    cGUIButton_InvSlot* hoverInTheBag(const cItem* item) {
+        cWindow_Inventory_Player* inv = mSet->mWindow_Inventory_Player;
+        inv->syncToInventory(mHero.mInventory, true, "Inventory", nullptr);
+        pf::App::runFrames(60);
+        cGUIButton_InvSlot* slot = nullptr;
+        for (cGUIButton_InvSlot* b : inv->mButton_InventorySlot)
+            if (b->mLinkedItem == item) slot = b;
+        if (slot) script(over(slot, 2));
+        return slot;
+    }
 };
 
 TEST_F(DetailPanelRun, TheMouseOverAnUnwornRingShowsItAndTheWornOneBesideIt) {
@@ -106,14 +117,7 @@ TEST_F(DetailPanelRun, TheMouseOverAnUnwornRingShowsItAndTheWornOneBesideIt) {
     spare->mUnique_Buffs_MaxSlots = 3;
     spare->uniqueBuff_Set(std::make_unique<std::vector<cBuff>>(2, cBuff::crHPMult(0.1f)));
     ASSERT_TRUE(cGameChanger::equip_RequestEquipItem(worn, &mHero, DBEquipSlotBH::ID_RING_0, false, false, true, true));
-    cWindow_Inventory_Player* inv = mSet->mWindow_Inventory_Player;
-    inv->syncToInventory(mHero.mInventory, true, "Inventory", nullptr);
-    pf::App::runFrames(60);
-    cGUIButton_InvSlot* slot = nullptr;
-    for (cGUIButton_InvSlot* b : inv->mButton_InventorySlot)
-        if (b->mLinkedItem == spare) slot = b;
-    ASSERT_NE(slot, nullptr);
-    script(over(slot, 2));
+    ASSERT_NE(hoverInTheBag(spare), nullptr);
     pf::App::runFrames(40);
     cWindow_SmartBoxModular_Main* panel = mPanels->mWindow_SBMain;
     ASSERT_TRUE(panel->mIsActive);
@@ -122,7 +126,7 @@ TEST_F(DetailPanelRun, TheMouseOverAnUnwornRingShowsItAndTheWornOneBesideIt) {
     ASSERT_TRUE(mPanels->mWindow_SBComparison->mIsActive);
     EXPECT_EQ(mPanels->mWindow_SBComparison->mCurrentlyLinked_Item, worn);
     // The panel stands clear of the inventory's backdrop.
-    const pf::Rectf invRect = inv->mButton_Backdrop->isInBounds_Sub_GetRect();
+    const pf::Rectf invRect = mSet->mWindow_Inventory_Player->mButton_Backdrop->isInBounds_Sub_GetRect();
     EXPECT_TRUE(panel->getWorldPosition().x + panel->getHalfW() <= invRect.x + 1.0f ||
                 panel->getWorldPosition().x - panel->getHalfW() >= invRect.x + invRect.w - 1.0f);
     shoot("details_panels.png");
@@ -181,14 +185,7 @@ TEST_F(DetailPanelRun, TheMouseOverASoulBoundBookShowsHowFarItIsBound) {
     ASSERT_EQ(mHero.mPlayerData->mSoulBindData.size(), 1u);
     mHero.mPlayerData->mSoulBindData[0]->mProgress = 0.4f;
     cItem* item = mHero.mInventory->addItem(book, 1, true, false);
-    cWindow_Inventory_Player* inv = mSet->mWindow_Inventory_Player;
-    inv->syncToInventory(mHero.mInventory, true, "Inventory", nullptr);
-    pf::App::runFrames(60);
-    cGUIButton_InvSlot* slot = nullptr;
-    for (cGUIButton_InvSlot* b : inv->mButton_InventorySlot)
-        if (b->mLinkedItem == item) slot = b;
-    ASSERT_NE(slot, nullptr);
-    script(over(slot, 2));
+    ASSERT_NE(hoverInTheBag(item), nullptr);
     // Long enough for the bar to run down from full to the book's progress.
     pf::App::runFrames(90);
     cWindow_SmartBoxModular_Main* panel = mPanels->mWindow_SBMain;

@@ -1180,30 +1180,28 @@ RigFile mapObjectRig(const std::string& kind, const std::vector<MapObjectRigSkin
         if (orb) r.attach(s.skin, "gem", "gem", "mo_orbGem_" + s.skin, 0, 0.5f * P);
     }
     const auto once = [&](const char* name, float length) -> ordered_json& { return r.anim(name, length); };
-    // An open door or gate still shows faintly where it stands, as an open sprite does.
-    const char* opened = "ffffff46";
+    // A door or gate slides its part up by rise over the clip's length; open, it still shows faintly where it
+    // stands, as an open sprite does.
+    const auto slides = [&](float length, float rise) {
+        const char* opened = "ffffff46";
+        once("idle", 0.1f);
+        ordered_json& open = once("open", length);
+        Rig::translate(open, "part", {{0, 0, 0}, {length, 0, rise}});
+        Rig::color(open, "body", {{0, "ffffffff"}, {length, opened}});
+        ordered_json& close = once("close", length);
+        Rig::translate(close, "part", {{0, 0, rise}, {length, 0, 0}});
+        Rig::color(close, "body", {{0, opened}, {length, "ffffffff"}});
+    };
     if (kind == "door") {
         r.slot("lock", "part", "lock");
         r.attach("default", "lock", "lock", "mo_lock", 3 * P, -2 * P);
-        once("idle", 0.1f);
-        ordered_json& open = once("open", 0.25f);
-        Rig::translate(open, "part", {{0, 0, 0}, {0.25f, 0, 4 * P}});
-        Rig::color(open, "body", {{0, "ffffffff"}, {0.25f, opened}});
-        ordered_json& close = once("close", 0.25f);
-        Rig::translate(close, "part", {{0, 0, 4 * P}, {0.25f, 0, 0}});
-        Rig::color(close, "body", {{0, opened}, {0.25f, "ffffffff"}});
+        slides(0.25f, 4 * P);
         // The lock's clips play on their own track, so the door can open while its lock animates.
         Rig::attachmentKey(once("lock_Close", 0.1f), "lock", 0, "lock");
         Rig::attachmentKey(once("lock_Open", 0.3f), "lock", 0.3f, "AAA_BLANK");
         Rig::rotate(once("lock_Waggle", 0.3f), "part", {{0, 0}, {0.1f, 12}, {0.2f, -12}, {0.3f, 0}});
     } else if (kind == "gate") {
-        once("idle", 0.1f);
-        ordered_json& open = once("open", 0.4f);
-        Rig::translate(open, "part", {{0, 0, 0}, {0.4f, 0, 6 * P}});
-        Rig::color(open, "body", {{0, "ffffffff"}, {0.4f, opened}});
-        ordered_json& close = once("close", 0.4f);
-        Rig::translate(close, "part", {{0, 0, 6 * P}, {0.4f, 0, 0}});
-        Rig::color(close, "body", {{0, opened}, {0.4f, "ffffffff"}});
+        slides(0.4f, 6 * P);
     } else if (kind == "chest") {
         once("idle", 0.1f);
         ordered_json& open = once("open", 0.3f);
