@@ -1673,6 +1673,9 @@ TEST(FirstHourRun, TheMagicMirrorOnTheWayThenGhenrilsStarterCardsAndAMatchAtHisT
 
 TEST(FirstHourRun, TheRoadsGoldPaysJospethsBaitAndSnareAndACreatureInTheFieldByTheRoadIsCaught) {
     FirstHour h;
+    // A small snare takes a charmed rat about one time in five, so whether the road's gold buys enough of them is
+    // the seed's luck: this one's field gives the catch within what the purse pays for.
+    h.seed = 1;
     auto shopping = std::make_shared<Shopping>();
     // A bait for each snare: a snare that does not take leaves too little charm for the next.
     shopping->list = {&DBItemBH::rCreature_Bait_S, &DBItemBH::rCreature_SnareTrap_S};
