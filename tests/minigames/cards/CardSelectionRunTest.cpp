@@ -85,6 +85,9 @@ struct MatchFrame {
 
 enum class Deck { PickedAtRandom, BuiltByTheTest };
 
+// About half the matches these scripted turns play end level; this seed's match has a winner, so a card is taken.
+constexpr int64_t DECIDED_MATCH_SEED = 11;
+
 // The frames of a match against the rival: none until the game, the player and both windows are there; the match
 // is asked for at frame 300, and the test sees the frames from then on, each, unless the test builds the deck
 // itself, after a book the match opens is put away and the selection answered with a deck picked at random.
@@ -313,12 +316,12 @@ TEST(CardSelectionRun, AMatchIsPlayedToTheEndOnTheDrawnTable) {
     testsupport::CardFadeWatch fades[] = {{"the board leaving", &T::mFade_CardSlots, false, T::FADE_SPEED_PANEL_OUT},
                                           {"the rematch prompt coming in", &T::mFade_Rematch, true, T::FADE_SPEED_PROMPT},
                                           {"the rematch prompt leaving", &T::mFade_Rematch, false, T::FADE_SPEED_PROMPT}};
-    // The match a fresh game draws (every run starts from the seed a new process has) is the player's: the shot
-    // is of the take-a-card prompt.
+    // The seeded match is the player's: the shot is of its full board, the turn before the result.
     const int shotFrame = 3970;
     const int midMatch = 1500;
     testsupport::GameRun game{
         dir / "data", testsupport::newGame_ThenInGame(""), 5200 + SHIFT, shotFile, shotFrame + SHIFT, 150.5f, 210.5f};
+    game.seed = DECIDED_MATCH_SEED;
     const int rc = testsupport::runGame(game, matchFrames(rival, Deck::PickedAtRandom, [&](const MatchFrame& m) {
         const auto [f, p, w, table] = m;
         tableShown |= table->mIsActive && table->mDeck_Player1.mCards[0].mGameObject &&
@@ -582,6 +585,7 @@ TEST(CardSelectionRun, TheTakeACardScreenKeepsClearOfTheRowsAndLeavingCardsFade)
     std::string firstOverlap;
     bool shotTaken = false, sawFading = false, allHiddenAfter = false, quit = false;
     testsupport::GameRun game{dir / "data", testsupport::newGame_ThenInGame(""), 5200 + SHIFT, "", -1, 150.5f, 210.5f};
+    game.seed = DECIDED_MATCH_SEED;
     const int rc = testsupport::runGame(game, matchFrames(rival, Deck::PickedAtRandom, [&](const MatchFrame& mf) {
         const auto [f, p, w, table] = mf;
         testsupport::cards_PlayHumanTurn(table, p, f);
