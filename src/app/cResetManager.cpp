@@ -50,6 +50,7 @@
 #include "world/DBBackground.h"
 #include "world/DBLevel.h"
 #include "world/cCamera.h"
+#include "world/cMapHPBar.h"
 #include "world/cMapManager.h"
 #include "world/cMapPresenter.h"
 
@@ -118,6 +119,8 @@ void cResetManager::reset_PrepareForNewMapLoad(cDifficultySettings* difficultyIn
     cMapPresenter::mapItem_DeactivateAll();
     cMapPresenter::mapText_DeactivateAll();
     cProjectile::container_ClearAll();
+    // Bars left over from the map left behind go back to the pool; party creatures keep theirs.
+    cMapHPBar::container_ClearAll_();
     cCloud_2DRPG::container_ClearAll();
     step("mapload:seat input and drag and drop");
     cPlayer::allPlayers_ResetClassManagersFromMapChange();

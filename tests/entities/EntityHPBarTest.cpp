@@ -6,7 +6,9 @@
 #include <string>
 
 #include "EntityFixture.h"
+#include "app/api/cResetManager.h"
 #include "entities/cCreatureParty.h"
+#include "entities/cPlayerData.h"
 #include "platform/SpriteRenderer.h"
 #include "rules/cGameChanger.h"
 #include "world/cMapHPBar.h"
@@ -180,24 +182,37 @@ TEST_F(EntityHPBarTest, TheBarGoesBackToThePoolWithItsEntity) {
     }
 }
 
+// Through the map-load reset itself: a hero keeps its body across the change but its bar goes back to the pool
+// with the enemies' (it is taken again at its next loss); only the party creatures keep theirs.
 TEST_F(EntityHPBarTest, AMapChangeKeepsOnlyThePartyCreaturesBars) {
     cEntity* enemy = spawnFor(placeholder(DBEntityBH::de_Rat_S, 3.5f, 3.5f, 40));
     cEntity* pet = spawnFor(placeholder(DBEntityBH::de_Rat_S, 4.5f, 3.5f, 40));
+    cEntity* hero = spawnFor(placeholder(DBEntityBH::de_Rat_S, 5.5f, 3.5f, 40));
     cCreatureParty party(pet);
     pet->mCreaturePartyData = &party;
+    cPlayerData heroData(hero);
+    hero->mPlayerData = &heroData;
     for (cEntity* x : {enemy, pet}) {
         x->mStatTHP = 40;
         cGameChanger::modifyHP(x, -10, nullptr, false, false);
     }
+    hero->mapHPBar_Get(true)->set_Immediate(30, 40);
     cMapHPBar* enemyBar = enemy->mMapHPBar;
     cMapHPBar* petBar = pet->mMapHPBar;
+    cMapHPBar* heroBar = hero->mMapHPBar;
     ASSERT_NE(enemyBar, nullptr);
     ASSERT_NE(petBar, nullptr);
-    cMapHPBar::container_ClearAll_();
+    ASSERT_NE(heroBar, nullptr);
+    cResetManager::reset_PrepareForNewMapLoad(nullptr);
     EXPECT_FALSE(enemyBar->mIsActive);
     EXPECT_EQ(enemy->mMapHPBar, nullptr);
+    EXPECT_TRUE(hero->mIsActive) << "the hero itself stays";
+    EXPECT_FALSE(heroBar->mIsActive);
+    EXPECT_EQ(hero->mMapHPBar, nullptr);
     EXPECT_TRUE(petBar->mIsActive);
     EXPECT_EQ(pet->mMapHPBar, petBar);
     EXPECT_NE(cMapHPBar::container_FindFree(), petBar);
     pet->mCreaturePartyData = nullptr;
+    hero->setActive(false);
+    hero->mPlayerData = nullptr;
 }
