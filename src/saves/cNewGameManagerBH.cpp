@@ -62,7 +62,8 @@ bool cNewGameManagerBH::newGame_Create(cGameSaveData* saveDataIn, bool saveAfter
         reset_PlayerEntity(e);
         e->mPlayerData->mPlayerType = cPlayerData::TYPE_MAIN_PLAYER;
         e->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
-        if (panel) panel->copyCreationValuesOverToEntity(e, true, false);
+        // The submit button checked the name already; the builder takes it as it stands.
+        if (panel) panel->copyCreationValuesOverToEntity(e, false, false);
         newGame_Create_Sub_SetupEntity(e, nullptr);
     }
     if (cEntity* e = cGameSaveManager::playerEntity_Get(1, true)) {

@@ -267,6 +267,22 @@ TEST_F(MainMenu, SubmittingCreationChecksTheNameFirst) {
     EXPECT_EQ(slot(0)->mText_Name->text(), "Bryn");
 }
 
+// The submit button checks the name; the new game built after it takes the panel's name as it stands, so a name
+// the check would refuse now (too short, or taken by another loaded slot) still reaches the main character.
+TEST_F(MainMenu, TheNewGameTakesThePanelsNameWithoutCheckingItAgain) {
+    cGameSaveData* other = cGameSaveManager::getSafe(2);
+    ASSERT_NE(other, nullptr);
+    other->mHasHeaderBeenLoaded = true;
+    other->setValidState_Valid();
+    other->mLoadedEntityName = "Ash";
+    for (const char* name : {"Bryn", "A!", "ASH"}) {
+        SCOPED_TRACE(name);
+        mWindow->mPlayerCreationModule->mPlayer_Name = name;
+        ASSERT_TRUE(cNewGameManager::mInstance->newGame_Create(SaveWorld::slot(0), false));
+        EXPECT_EQ(SaveWorld::player(0)->mPlayerData->mPlayerName, name);
+    }
+}
+
 TEST_F(MainMenu, ASavedSlotLoadsAndItsFinishedPermanentDeathRunIsRefused) {
     saveSlot0("Cora");
     toSlotList();
