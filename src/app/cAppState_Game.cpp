@@ -262,6 +262,8 @@ void cAppState_Game::enterGame_Windows() {
     if (cWindow_PlayerStats::mSpecificClassInstance)
         cWindow_PlayerStats::mSpecificClassInstance->setActive(true, false);
     if (cWindow_Minimap* m = cWindow_Minimap::mSpecificClassInstance) {
+        // Shown with the statistics, before the map loads: a map that does not load leaves it showing too.
+        if (!m->mIsActive) m->setActive(true, false);
         m->setPlayer(cPlayer::getMainPlayer());
         m->sync(false, false);
     }

@@ -55,6 +55,7 @@
 #include "saves/cGameSaveManager.h"
 #include "story/cDialogueManager.h"
 #include "ui/hud/cWindow_BossHP.h"
+#include "ui/hud/cWindow_Minimap.h"
 #include "world/PresenterSetUp.h"
 #include "world/cCamera.h"
 #include "world/cMapObject.h"
@@ -430,6 +431,32 @@ TEST_F(GameStateTest, EnterGamePlacesTheMainPlayerLoadsTheMapAndCentresTheWindow
     EXPECT_FALSE(state->isHidden());
     // The map load itself went through the map-load reset first.
     EXPECT_FALSE(onlyWith("mapload:").empty());
+}
+
+// The enter-game sequence shows the minimap with the statistics window, before the map is read: at the step after
+// the windows it is already showing and linked to the main player.
+TEST_F(GameStateTest, EnterGameShowsTheMinimapWithTheWindows) {
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    cAppStatus::mHasSplashBeenInit = true;
+    cPlayer::staticContainer_Init();
+    startPresenter();
+    pf::Object* gui = pf::Object::create("gui");
+    cWindow_Minimap* minimap = cWindow_Minimap::buildLayout(gui);
+    ASSERT_NE(minimap, nullptr);
+    ASSERT_FALSE(minimap->mIsActive);
+    bool shownAfterWindows = false;
+    cPlayer* linkedAfterWindows = nullptr;
+    cStepTrace::setListener([&](std::string_view s) {
+        if (s != "enter:clear follow targets and count") return;
+        shownAfterWindows = minimap->mIsActive;
+        linkedAfterWindows = minimap->mLinkedPlayer;
+    });
+    pf::Object* o = pf::Object::create("AppState_Game");
+    o->addComponent<cAppState_Game>()->init_StartAndLoadNowEverythingIsReady();
+    EXPECT_TRUE(shownAfterWindows);
+    EXPECT_EQ(linkedAfterWindows, cPlayer::getMainPlayer());
+    pf::Object::destroy(gui);
+    cWindow_Minimap::resetAllForTest();
 }
 
 // A saved game whose players all lie dead: the main character goes to its spawn point and the camera with it
