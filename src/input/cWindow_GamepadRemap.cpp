@@ -332,9 +332,10 @@ bool cWindow_GamepadRemap::loadRemap_BinaryContent(pf::BinaryReader& r, bool& is
     fullyInit();
     const bool ok = cBindingFile::parse("LLoad game pad remapping: ", [&] {
         const int32_t version = r.readInt32();
-        // Such a file says nothing: it is no user setting, so joined pads keep their own mapping.
-        if (version <= 0) return true;
+        // A file read whole is the player's setting even when it holds no sets: pads joined later get the seat's
+        // set, which stays as it was (a set with nothing assigned leaves the pad its own mapping).
         isUserSettingOut = true;
+        if (version <= 0) return true;
         loadRemap_BinaryContent_Sub(r, *mData_P1);
         if (version >= 2) loadRemap_BinaryContent_Sub(r, *mData_P2);
         return true;

@@ -13,6 +13,7 @@
 #include "entities/cCreatureParty.h"
 #include "platform/RichText.h"
 #include "platform/TextRenderer.h"
+#include "rules/cGameChanger.h"
 #include "text/cLanguage.h"
 #include "world/cMapHPBar.h"
 #include "world/cMapText_EntityName.h"
@@ -134,6 +135,35 @@ TEST_F(EntityNameLabelTest, EachKindOfEntityComesAliveWithItsOwnLabel) {
             EXPECT_FALSE(label->mIsActive) << "the label went back to the pool with its entity";
         }
     }
+}
+
+// A character who can be revived lies dead with a label that says so, through the death rules; its revival sets
+// the label back to the name alone.
+TEST_F(EntityNameLabelTest, ARevivableCharactersLabelReadsDeadUntilTheRevival) {
+    cCharacterData bram("Bram");
+    bram.mDeath_CanBeRevived = true;
+    cEntityPlaceholder* p = placeholder(DBEntityBH::de_Rat_S, 3.5f, 3.5f, 40);
+    p->mCharacterData = &bram;
+    bram.mLinkedPlaceholder = p;
+    cEntity* e = spawnFor(p);
+    ASSERT_NE(e->mEntityName, nullptr);
+    ASSERT_EQ(e->mEntityName->mRichText->text(), "Bram");
+
+    cGameChanger::death_HandleDeath(e, nullptr, true);
+    ASSERT_EQ(bram.mEntityState_Current, cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED);
+    ASSERT_NE(e->mEntityName, nullptr) << "a revivable character keeps its label";
+    EXPECT_TRUE(e->mEntityName->mIsActive);
+    EXPECT_EQ(e->mEntityName->mRichText->text(), "Bram\nDead");
+
+    cGameChanger::death_RespawnCharacter(&bram, 1.0f);
+    EXPECT_FALSE(e->mIsDead);
+    ASSERT_NE(e->mEntityName, nullptr);
+    EXPECT_TRUE(e->mEntityName->mIsActive);
+    EXPECT_EQ(e->mEntityName->mRichText->text(), "Bram");
+
+    e->setActive(false);
+    bram.mLinkedPlaceholder = nullptr;
+    p->mCharacterData = nullptr;
 }
 
 TEST_F(EntityNameLabelTest, ACreatureMemberShowsItsOwnNameSmallerInTheCreatureColour) {

@@ -149,10 +149,10 @@ TEST_F(ControllerMappingTest, ReaderRulesFromByteTables) {
                    writeSet(w, 18, keys(18, 5));
                }),
          true, true, keysDescribed(18, 2), neverAssigned()},
-        {"version 0 reads nothing and is no user setting",
-         bytes(0, [](pf::BinaryWriter& w) { writeSet(w, 18, keys(18, 2)); }), true, false, neverAssigned(),
+        {"version 0 reads no set but is a user setting",
+         bytes(0, [](pf::BinaryWriter& w) { writeSet(w, 18, keys(18, 2)); }), true, true, neverAssigned(),
          neverAssigned()},
-        {"a negative version likewise", bytes(-4, {}), true, false, neverAssigned(), neverAssigned()},
+        {"a negative version likewise", bytes(-4, {}), true, true, neverAssigned(), neverAssigned()},
         {"a newer version reads as version 2",
          bytes(7,
                [](pf::BinaryWriter& w) {
@@ -229,13 +229,14 @@ TEST_F(ControllerMappingTest, WriteReadRoundTripOncePerRunAndBadFilesStayOnDisk)
     EXPECT_EQ(describe(*GR::mData_P2), p2);
     EXPECT_FALSE(GR::loadRemap()) << "tried once per run";
 
-    // A version 0 file reads but is no user setting.
+    // A version 0 file changes no set, yet marks a user setting.
     pf::BinaryWriter w;
     w.writeInt32(0);
     ASSERT_TRUE(pf::Files::writeAllBytesAtomic(path(), w.bytes()));
     GR::resetAllForTest();
     EXPECT_TRUE(GR::loadRemap());
-    EXPECT_FALSE(GR::mHasLoadedAUserSetting);
+    EXPECT_TRUE(GR::mHasLoadedAUserSetting);
+    EXPECT_EQ(describe(*GR::mData_P1), neverAssigned());
 
     // A damaged file logs, gives false and is left on disk as it was.
     const std::vector<uint8_t> garbled = {2, 0, 0, 0, 18, 0, 0, 0, 200};

@@ -16,6 +16,7 @@
 #include "platform/Label.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
+#include "rules/cGameChanger.h"
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
 #include "ui/messages/cGUIPageSystem.h"
@@ -148,6 +149,29 @@ TEST_F(CreatureWindows, ThePageShowsHealthTruncatedAndLoyaltyInWholePercents) {
     page->sync();
     EXPECT_EQ(page->mModule_Stats_HP->text(), "0/40");
     EXPECT_TRUE(page->mText_DeadLabel->enabled());
+}
+
+// A fallen member brought back by a revival is shown alive at once, in the open party list and on its open page.
+TEST_F(CreatureWindows, ARevivedMemberIsShownAliveInTheOpenWindows) {
+    cEntity* bo = member("Bo");
+    cEntity* cy = member("Cy");
+    for (cEntity* e : {bo, cy}) {
+        e->mIsDead = true;
+        e->mStatTHP = 40;
+        e->mStatHP_ = 0;
+    }
+    openList();
+    ASSERT_EQ(list->mCreaturePartyData[0].mText_Name->text(), cTextCol::red("Bo"));
+    cGameChanger::death_RespawnEntity_FromSpell(bo, 0.5f);
+    ASSERT_FALSE(bo->mIsDead);
+    EXPECT_EQ(list->mCreaturePartyData[0].mText_Name->text(), "Bo");
+
+    page->setSyncedEntity(cy, true);
+    ASSERT_TRUE(page->mIsActive);
+    ASSERT_TRUE(page->mText_DeadLabel->enabled());
+    cGameChanger::death_RespawnEntity_FromSpell(cy, 0.5f);
+    ASSERT_FALSE(cy->mIsDead);
+    EXPECT_FALSE(page->mText_DeadLabel->enabled());
 }
 
 // The experience bar shows the way to the next level at once, never past full, and empty without a goal.

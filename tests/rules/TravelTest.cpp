@@ -24,6 +24,7 @@
 #include "entities/cEntityExtension_PortalPersonal.h"
 #include "entities/cPathFinding_2DTopDown.h"
 #include "entities/cPathFinding_2DTopDown_ResolvedPath.h"
+#include "input/cInputManager.h"
 #include "items/DBItem.h"
 #include "items/cInventory.h"
 #include "items/cItemData.h"
@@ -523,17 +524,24 @@ TEST_F(TravelTest, AFallPlaysOnASpriteBodyAndItsEndPutsAPlayerBackOrTakesTheBody
         float wantHPShare;
         float wantX;
     };
+    cInputManager* heroInput = cPlayer::mMainPlayer->mInputManager_Mem.get();
+    cInputManager* otherInput = seat2->mInputManager_Mem.get();
     for (const Case& c : {Case{"back on safe ground", 12, 0.68f, 45.5f}, Case{"nowhere safe", -1, 0.0f, 41.5f}}) {
         teleportTo(hero, 41.5f, 31.5f);
         hero->mIsDead = false;
         hero->mStatHP_ = hero->mStatTHP;
         hero->mIsFalling = true;
         hero->mPlayerData->mLastKnownSafePosition.set(45.5f, 33.5f, c.safeMap);
+        heroInput->mMovementVector = otherInput->mMovementVector = {1, 0};
         GC::fall_HandleFinishedFalling(hero);
         EXPECT_FALSE(hero->mIsFalling) << c.what;
         EXPECT_NEAR(hero->mStatHP_, hero->mStatTHP * c.wantHPShare, 0.01f) << c.what;
         EXPECT_FLOAT_EQ(hero->mMapPosition->mX, c.wantX) << c.what;
+        // The faller's seat lets go of its input; the other player's walk goes on.
+        EXPECT_FLOAT_EQ(heroInput->mMovementVector.x, 0.0f) << c.what;
+        EXPECT_FLOAT_EQ(otherInput->mMovementVector.x, 1.0f) << c.what;
     }
+    otherInput->mMovementVector = {};
     cEntity* rat = spawnFor(placeholder(bodies->mData[0].get(), 2.5f, 2.5f));
     rat->mLegitimateKill = true;
     rat->mIsFalling = true;

@@ -115,6 +115,31 @@ TEST_F(PlayerStats, TheHealthRulesReachTheSeatsPanel) {
     EXPECT_FLOAT_EQ(shown(panel, panel->mHP), 0.8f);
 }
 
+// A seat's hero brought back after its death shows its refilled mana and stamina, not the empty bars it fell with.
+TEST_F(PlayerStats, ARespawnedHeroShowsItsRefilledBars) {
+    cPlayer* seat = cPlayer::staticContainer_CreateNewPlayer();
+    seat->setCurrentlyControllingEntity(&hero, false);
+    cPlayerWindowCollection::staticContainer_GetForPlayer(seat)->mWindow_PlayerStats = panel;
+    seat->mPlayerWindow = cPlayerWindowCollection::staticContainer_GetForPlayer(seat);
+    hero.mIsActive = true;
+    hero.mIsDead = true;
+    hero.mStatHP_ = 0;
+    hero.mPlayerData->mStatMP = 0;
+    hero.mPlayerData->mStatSP = 0;
+    panel->setActive(true, false);
+    panel->syncAllToEntity(&hero, true, false);
+    ASSERT_FLOAT_EQ(shown(panel, panel->mMP), 0.0f);
+    ASSERT_FLOAT_EQ(shown(panel, panel->mSP), 0.0f);
+
+    cGameChanger::death_RespawnPlayerEntity(&hero, false, 1.0f, true);
+    ASSERT_GT(hero.mPlayerData->mStatTMP, 0.0f);
+    ASSERT_GT(hero.mPlayerData->mStatTSP, 0.0f);
+    frames(200);
+    EXPECT_FLOAT_EQ(shown(panel, panel->mHP), 1.0f);
+    EXPECT_FLOAT_EQ(shown(panel, panel->mMP), 1.0f);
+    EXPECT_FLOAT_EQ(shown(panel, panel->mSP), 1.0f);
+}
+
 TEST_F(PlayerStats, TheLogStartsAMarginInFromTheScreensLeftEdge) {
     panel->setActive(true, false);
     cVisualLogManager::addGeneric("line");

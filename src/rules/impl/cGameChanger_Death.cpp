@@ -190,6 +190,9 @@ void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDea
         if (e->mCreaturePartyData) e->mCreaturePartyData->mEntityState_Current = state;
         if (revivable) {
             e->animation_SetDead_CanBeRevived(true, false);
+            // The label stays and reads that the character lies dead, so players know a revival can reach it.
+            if (cMapText_EntityName* n = e->entityName_Get(true); n && !character->mName.empty())
+                n->setText(character->mName, e, nullptr, 1.0f);
         } else {
             e->animation_SetDead(true, false);
             if (e->mEntityName) e->mEntityName->fadeOut();
@@ -364,9 +367,12 @@ void cGameChanger::death_RespawnAllPlayerEntities(bool saveGameNow, bool sendEnt
         if (!sendEntitiesToSpawnPoint && !wasFromSettingSpawn) cMapManager::postLoadProcess_SAMEMAP_RESPAWN();
     }
     // 9.
-    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave)
-        if (e && e->mPlayerData && e->mPlayerData->mPlayerState == cPlayerData::STATE_ACTIVE_IN_PARTY)
-            e->syncPlayer_EntityNameAndHPBarFromChange();
+    for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {
+        if (!e || !e->mPlayerData || e->mPlayerData->mPlayerState != cPlayerData::STATE_ACTIVE_IN_PARTY) continue;
+        e->syncPlayer_EntityNameAndHPBarFromChange();
+        if (cPlayer* seat = e->mControlledByPlayer; seat && seat->mPlayerWindow)
+            seat->mPlayerWindow->sync_SyncAllPlayerWindows_Everything(false);
+    }
 }
 
 void cGameChanger::death_RespawnPlayerEntity(cEntity* e, bool showMessage, float recoverAmount,
@@ -381,6 +387,9 @@ void cGameChanger::death_RespawnPlayerEntity(cEntity* e, bool showMessage, float
     e->animation_SetDead(false, true);
     e->syncPlayer_EntityNameAndHPBarFromChange();
     if (cWindow_PlayerStats* w = statsWindowOf(e)) w->syncHP(e);
+    // Mana and stamina came back too, and the menus still show the fallen one: the seat's windows all follow.
+    if (cPlayer* seat = e->mControlledByPlayer; seat && seat->mPlayerWindow)
+        seat->mPlayerWindow->sync_SyncAllPlayerWindows_Everything(false);
     if (syncOtherPlayersGUI)
         for (cEntity* other : cGameSaveManager::mPlayerEntitiesInGameSave)
             if (other && other != e && other->mPlayerData && other->mControlledByPlayer)
@@ -412,7 +421,9 @@ void cGameChanger::death_RespawnCharacter(cCharacterData* c, float recoveryIn) {
         e->recalc_Entity(true);
         e->animation_SetDead(false, true);
         e->animation_SetDead_CanBeRevived(false, true);
-        e->entityName_Get(true);
+        // Set again now that it lives: the label must no longer read that the character is dead.
+        if (cMapText_EntityName* n = e->entityName_Get(true); n && !c->mName.empty())
+            n->setText(c->mName, e, nullptr, 1.0f);
     } else {
         c->mMapPosition_Current_.set(c->mMapPosition_NewGameDefault);
         p->mMapPosition.set(c->mMapPosition_NewGameDefault);
@@ -440,6 +451,8 @@ void cGameChanger::death_RespawnCreatureParty(cCreatureParty* c, bool showMessag
     if (sendToLeaderPos) e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
     e->entityName_SyncToCreatureName();
     if (cMapHPBar* bar = e->mapHPBar_Get(true)) bar->set(e->mStatHP_, e->mStatTHP);
+    // An open party or creature page still shows the member as fallen.
+    creatureParty_SyncGUI(e, nullptr);
     if (showMessage) cVisualLogManager::addGeneric(cLanguage::creature_Revived(c));
 }
 

@@ -24,6 +24,7 @@
 #include "entities/cPathFinding_2DTopDown.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "input/cInputManager.h"
 #include "items/DBItem.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
@@ -416,7 +417,9 @@ void cGameChanger::fall_HandleFinishedFalling(cEntity* e) {
         death_ForceKill_UsuallyForEnemyOnly(e, false);
         return;
     }
-    if (e->mControlledByPlayer) cPlayer::staticContainer_ResetInputManagers();
+    // Only the faller's own seat lets go of what it held; the other player plays on.
+    if (cPlayer* seat = e->mControlledByPlayer; seat && seat->mInputManager_Mem)
+        seat->mInputManager_Mem->reset_Everything(true, false);
     const cMapPosition safe = e->mPlayerData->mLastKnownSafePosition;
     if (safe.mMapIndex >= 0) {
         teleport_SendEntityTo(e, safe.mX, safe.mY, -1, true);
