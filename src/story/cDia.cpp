@@ -310,8 +310,9 @@ bool cDia::skillCheck(const cSkillData* skillIn, int levelIn) {
 bool cDia::creature_HasOneInPartyAndAlive() {
     cPlayerData* p = playerData();
     if (!p) return false;
+    // Only present, active and alive: a creature falling into a pit or caught by a fade still stands in the party.
     for (const cEntity* c : p->mCreatureParty_EntityList)
-        if (c && c->isOK(true)) return true;
+        if (c && c->mIsActive && !c->mIsDead) return true;
     return false;
 }
 

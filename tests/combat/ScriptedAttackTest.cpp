@@ -1014,7 +1014,7 @@ TEST_F(Earthquake, EveryTrapTypeHoldsItsRowCodeAndSound) {
 }
 
 // A creature touching the spirit void sets it off: five dark shots straight down and on round the ring, then the
-// trap is spent; a boss walks over it, and a trap with nothing to fire stays armed.
+// trap is spent; a boss walks over it, and a trap with nothing to fire is spent by its touch all the same.
 TEST_F(Earthquake, ASpiritVoidRingsOnceAndABossNeverSetsItOff) {
     ASSERT_TRUE(load(static_cast<uint8_t>(DBTerrainBH::rDirt->mIndexInContainer)));
     cMapObject trap;
@@ -1048,7 +1048,7 @@ TEST_F(Earthquake, ASpiritVoidRingsOnceAndABossNeverSetsItOff) {
     }
     EXPECT_EQ(trap.getState(), cMapObjectPlaceholder::STATE_INACTIVE);
 
-    // A trap type whose row is none fires nothing and stays armed.
+    // A trap type whose row is none fires nothing, and its touch spends it like any shot.
     cMapObjectData bare;
     bare.mBaseType = DBMapObject::BASETYPE_TRAP;
     bare.mSubType = DBMapObject::SUBTYPE_TRAP_CASTPROJECTILEONCOLLIDEWITHENTITY;
@@ -1059,7 +1059,7 @@ TEST_F(Earthquake, ASpiritVoidRingsOnceAndABossNeverSetsItOff) {
     clearLive();
     cGameChanger::trap_ProcessTrap_MapObject(&pool->enemy, &trap);
     EXPECT_TRUE(allLive().empty());
-    EXPECT_EQ(trap.getState(), cMapObjectPlaceholder::STATE_ALIVE);
+    EXPECT_EQ(trap.getState(), cMapObjectPlaceholder::STATE_INACTIVE);
 }
 
 // A summoner of the body table casts from its array and raises a body of the bucket its level reads.

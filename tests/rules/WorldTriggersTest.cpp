@@ -167,8 +167,7 @@ TEST_F(WorldTriggers, AContactTrapFiresOnceAndNotDuringAPause) {
     cMapObject* flower = live(0);
     cMapObject* arrows = live(1);
     ASSERT_TRUE(flower && arrows);
-    // The flower needs a row to fire (one with nothing to fire stays armed); the projectile table that gives it
-    // its own is not loaded here.
+    // The flower fires its own row; the projectile table that gives it one is not loaded here.
     cProjectileData poison;
     cProjectileData* const ownRow = O::rPoisonFlourish->mCombat_ProjectileData;
     O::rPoisonFlourish->mCombat_ProjectileData = &poison;

@@ -275,4 +275,26 @@ TEST(DialogueConditions, CharacterPlayerAndWorldConditionsReadTheRunningDialogue
     EXPECT_EQ(cDia::characterName(), c.getName());
 }
 
+// A party creature counts while it is there, active and alive, whatever else it is doing (falling into a pit).
+TEST(DialogueConditions, APartyCreatureCountsWhilePresentActiveAndAlive) {
+    itemsfixture::ItemWorld world;
+    ASSERT_NE(world.hero.mPlayerData, nullptr);
+    cDialogueManager::mSource_PlayerEntity = &world.hero;
+    cEntity pet;
+    world.hero.mPlayerData->mCreatureParty_EntityList[1] = &pet;
+    struct Case {
+        bool active, dead, falling, counts;
+    };
+    for (const Case& k : {Case{true, false, false, true}, Case{true, false, true, true},
+                          Case{false, false, false, false}, Case{true, true, false, false}}) {
+        pet.mIsActive = k.active;
+        pet.mIsDead = k.dead;
+        pet.mIsFalling = k.falling;
+        EXPECT_EQ(cDia::creature_HasOneInPartyAndAlive(), k.counts)
+            << "active " << k.active << " dead " << k.dead << " falling " << k.falling;
+    }
+    world.hero.mPlayerData->mCreatureParty_EntityList[1] = nullptr;
+    cDialogueManager::mSource_PlayerEntity = nullptr;
+}
+
 } // namespace

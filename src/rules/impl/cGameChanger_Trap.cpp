@@ -70,10 +70,10 @@ bool cGameChanger::trap_RequestShoot(cMapObject* mo, pf::Vec2 dirIn, cEntity* tr
         if (d->mCombat_ScriptedAttack != 0)
             return DBProjectileBH::scriptedAttack_Process_MapObject(mo, d, d->mCombat_ScriptedAttack,
                                                                     triggeredByEntity_CanBeNull);
-        // A trap with nothing to fire has not fired: it stays armed.
-        if (!d->mCombat_ProjectileData) return false;
-        cCombatManager::mapObject_RequestProjectile_(mo, nullptr, mo->mMapPosition, dirIn, 1, 1,
-                                                     d->mCombat_ProjectileData);
+        // A type with nothing to fire answers as if it had fired, so its one touch spends it all the same.
+        if (d->mCombat_ProjectileData)
+            cCombatManager::mapObject_RequestProjectile_(mo, nullptr, mo->mMapPosition, dirIn, 1, 1,
+                                                         d->mCombat_ProjectileData);
         return true;
     }
     if (sub >= DBMapObject::SUBTYPE_TRAP_SHOOTVIACODE_U && sub <= DBMapObject::SUBTYPE_TRAP_SHOOTVIACODE_R) {
