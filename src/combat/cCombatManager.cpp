@@ -66,9 +66,6 @@ bool cCombatManager::requestShoot(cEntity* e, pf::Vec2 directionIn, bool fromAI)
     // 3. Before anything is spent.
     if (cGameChangerBH::combat_CheckOverrideActionsFromAboutToHit_ReturnTrueToCancelHit(e, directionIn, set))
         return true;
-    // 5 before 4: ammunition is spent only for an attack that happens, so the row is picked first.
-    cProjectileData* row = nullptr;
-    if (!set->resolve(row, true, false, e->mAI_AttackCurrentData) || !row) return true;
     // 4.
     const cCombat_WeaponHitData_Sub& main = pd->mCurrentWeaponHitData.mWeapon_Main;
     if (main.mItemDataBasedOn && main.mItemDataBasedOn->mRequiresAmmoInEquipSlotIndex >= 0) {
@@ -85,6 +82,9 @@ bool cCombatManager::requestShoot(cEntity* e, pf::Vec2 directionIn, bool fromAI)
         if (e->mInventory && (!fromAI || cUtil::checkChance(0.6f)))
             e->mInventory->removeQuantity(main.mItemDataAmmo, 1, true, false);
     }
+    // 5. The arrow is already on the string: a set that yields no row wastes it.
+    cProjectileData* row = nullptr;
+    if (!set->resolve(row, true, false, e->mAI_AttackCurrentData) || !row) return true;
     // 6.
     e->flip_Set(directionIn.x < 0);
     // 7.

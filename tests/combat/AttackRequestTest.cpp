@@ -178,19 +178,25 @@ TEST_F(Request, AMissingArrowLogsItsLineAndWaitsACooldown) {
     EXPECT_EQ(logLines(), 2);
 }
 
-TEST_F(Request, AnArrowIsSpentOnlyForAnAttackThatHappens) {
+TEST_F(Request, AnArrowIsSpentBeforeTheRowIsPicked) {
     holdBow(true);
     EXPECT_TRUE(cCombatManager::combat_PlayerRequestShoot(&player, {1, 0}));
     EXPECT_EQ(player.mInventory->getQuantity(&arrows), 4999);
     EXPECT_TRUE(player.mAI_IsAttacking);
-    // A set with nothing to swing: the request answers true, no attack starts and the arrow stays.
+    // A set with nothing to swing: the request answers true and no attack starts, but the arrow is gone.
     ready();
     pd->mCurrentWeapon_ResolvedProjectileDataContainer = &shotsOnly;
     player.mAI_AttackCurrentData = nullptr;
     EXPECT_TRUE(cCombatManager::combat_PlayerRequestShoot(&player, {1, 0}));
-    EXPECT_EQ(player.mInventory->getQuantity(&arrows), 4999);
+    EXPECT_EQ(player.mInventory->getQuantity(&arrows), 4998);
     EXPECT_FALSE(player.mAI_IsAttacking);
     EXPECT_EQ(player.mAI_AttackCurrentData, nullptr);
+    // Without arrows the same set is refused with the missing-arrow line, not waved through.
+    fresh();
+    holdBow(false);
+    pd->mCurrentWeapon_ResolvedProjectileDataContainer = &shotsOnly;
+    EXPECT_FALSE(cCombatManager::combat_PlayerRequestShoot(&player, {1, 0}));
+    EXPECT_EQ(logLines(), 1);
 }
 
 TEST_F(Request, TheFishingSetCastsInsteadOfAttackingAndSpendsNothing) {

@@ -90,7 +90,7 @@ TEST_F(Equip, TheHandRulesPlaceWeaponsAndShields) {
     EXPECT_FALSE(h->isEquipped());
 }
 
-TEST_F(Equip, TakingOffTheMainHandMovesADualWieldedSwordButLeavesAShield) {
+TEST_F(Equip, TakingOffTheMainHandMovesTheOffHandItemOver) {
     cItem* a = world.give(sword);
     cItem* b = world.give(sword);
     ASSERT_TRUE(equip(a));
@@ -103,8 +103,14 @@ TEST_F(Equip, TakingOffTheMainHandMovesADualWieldedSwordButLeavesAShield) {
     ASSERT_TRUE(equip(s));
     expectHands(b, s);
     ASSERT_TRUE(cGameChanger::equip_RequestUnequipItem(b, &world.hero, false));
-    // The shield's slot rule refuses the main hand, so it stays where it fits.
-    expectHands(nullptr, s);
+    // A shield moves over as a dual-wielded sword does.
+    expectHands(s, nullptr);
+    EXPECT_EQ(s->mEquippedToSlot, S::ID_HAND_B);
+    // A swap from an equip request (a two-handed weapon taking the other hand) moves nothing.
+    cItem* big = world.give(greatsword);
+    ASSERT_TRUE(equip(big));
+    expectHands(big, nullptr);
+    EXPECT_FALSE(s->isEquipped());
 }
 
 TEST_F(Equip, RingsFillTheFirstFreeRingSlotAndASeventhReplacesTheFirst) {

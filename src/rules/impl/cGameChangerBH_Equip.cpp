@@ -137,11 +137,9 @@ void cGameChangerBH::equip_EnsureEquipmentIsFineAndSyncedToSpine_FromUnEquip(cEn
         return;
     }
     if (affectedSlotIn != MAIN) return;
-    // Only a weapon made for the main hand moves over (a dual-wielded one-handed weapon): a shield
-    // would sit in a slot its definition does not fit.
+    // The main hand is never left empty beside a held off hand: a dual-wielded weapon or a shield moves over.
     cItem* off = wornIn(p, OFF);
-    if (off && !isTwoHanded(off) && off->mItemData && off->mItemData->mEquipmentSlot == MAIN)
-        cGameChanger::equip_SwapItems(entityIn, off, nullptr, MAIN);
+    if (off && !isTwoHanded(off)) cGameChanger::equip_SwapItems(entityIn, off, nullptr, MAIN);
 }
 
 cSpineHelper_ManualSkin* cGameChangerBH::equip_Special_Player_GetHairSkin(int hairTypeIn) {
