@@ -88,24 +88,25 @@ bool cCardDeck_GameObject::cardPicking_RandomlyPickNextCard() {
     if (mPickingCards_TotalPicked >= MAX_CARDS || !mLinkedPlayer || !mLinkedPlayer->mLinkedCardInventory) return false;
     cCardData* d = mLinkedPlayer->mLinkedCardInventory->randomCard_GetNext(this);
     if (!d) return false;
-    cCard_GameObject& c = mCards[static_cast<size_t>(mPickingCards_TotalPicked++)];
-    c.mCardData = d;
-    c.mBelongsToPlayer = mLinkedPlayer;
-    c.mIsNotTakeable = false;
-    c.background_PickAtRandom();
-    c.state_SetInDeck();
+    cardPicking_PlaceInDeck(d);
     return true;
 }
 
 cCard_GameObject* cCardDeck_GameObject::cardPicking_ProcessPickedCard(cCardData* cardIn) {
     if (!cardIn || mPickingCards_TotalPicked >= MAX_CARDS) return nullptr;
+    return &cardPicking_PlaceInDeck(cardIn);
+}
+
+cCard_GameObject& cCardDeck_GameObject::cardPicking_PlaceInDeck(cCardData* cardIn) {
     cCard_GameObject& c = mCards[static_cast<size_t>(mPickingCards_TotalPicked++)];
     c.mCardData = cardIn;
     c.mBelongsToPlayer = mLinkedPlayer;
     c.mIsNotTakeable = false;
     c.background_PickAtRandom();
     c.state_SetInDeck();
-    return &c;
+    // Every card dealt into the row is heard sliding in, by hand or drawn for the side.
+    cAudioSFX::play(cAudioSFXBH::sCard_Move, 1.0f);
+    return c;
 }
 
 void cCardDeck_GameObject::animation_PutAllBackInDeckFromDeckPresetUsed() {

@@ -120,6 +120,8 @@ public:
     void animation_PutAllBackInDeckFromDeckPresetUsed();
     // Takes a picked card out of the row, closing the gap.
     bool cardPicking_PutCardBack(cCard_GameObject* cardIn);
+    // The next free view takes the record, in this side's colour, and slides into the row.
+    cCard_GameObject& cardPicking_PlaceInDeck(cCardData* cardIn);
     // The decks gathered back for the winner's choice: the winner's own cards show its colour again, the
     // loser's keep theirs and those not in the winner's colour cannot be taken.
     void animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(const cCardGamePlayer* winnerIn);

@@ -155,6 +155,10 @@ void cCardGameManager::state_Set(int stateIn, int subIn, float pauseIn) {
     mState_PauseUpdateForTime = pauseIn;
     mState_IsFirstFrameSinceSet = true;
     mState_HasJustChanged = true;
+    // Leaving by the close button is the forfeit question, so it is offered only while the board is in play;
+    // before and after, the picking window and the rematch prompt hold their own ways out.
+    if (cWindow_CardGame* w = getWindow(); w && w->mHasFullyInit && w->mButton_Close)
+        w->mButton_Close->setActive(stateIn == STATE_PLAY_GAME);
     if (cStepTrace::isListening()) cStepTrace::step("card:", std::to_string(stateIn));
 }
 

@@ -184,6 +184,7 @@ bool cCardGameManager::game_RequestChooseCardSlot(cCardSlot_GameObject* cardSlot
         return false;
     }
     card->state_SetOnCardSlot(cardSlotIn);
+    cAudioSFX::play(cAudioSFXBH::sCard_Move, 1.0f);
     cardSlotIn->card_AddCard(card);
     side->mTurnState = cCardGamePlayer::TURNSTATE_DONE;
     mCurrentGame_CardThatHasJustBeenPlaced = card;
@@ -477,6 +478,7 @@ bool cCardGameManager::game_RequestPickCard_ForTakeCard(cCard_GameObject* cardIn
     if (mCurrentGame_TakeACard_Chosen) mCurrentGame_TakeACard_Chosen->state_SetInDeck();
     mCurrentGame_TakeACard_Chosen = cardIn;
     cardIn->state_SetAboutToTake();
+    cAudioSFX::play(cAudioSFXBH::sCard_Move, 1.0f);
     if (mCurrentGame_Winner) mCurrentGame_Winner->mTurnState = cCardGamePlayer::TURNSTATE_TAKEACARDFROMOPPONENT_CONFIRM;
     if (cardIn->mCardData)
         cUtil::log("PICKED CARD! name=" + cardIn->mCardData->mName +

@@ -28,6 +28,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "rules/cAction.h"
+#include "story/cInteractionManager.h"
 #include "text/cLanguage.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/input/cJoypadWrapper.h"
@@ -141,6 +142,9 @@ void cFishingGameManager::updateManual_Sub(cFishingGameData* f) {
 bool cFishingGameManager::request_StartCasting(cEntity* e) {
     if (!e || e->mAI_IsAttacking || e->mAI_IsLeaping || !e->mControlledByPlayer || !e->mPlayerData) return false;
     fullyInit();
+    // The angler's hands are on the rod: nothing in reach stays offered while the line is out.
+    if (cInteractionManager* finder = e->mControlledByPlayer->getInteractionManager())
+        finder->setCurrentInteraction(nullptr, nullptr, nullptr, false);
     cFishingGameData* f = getOrCreateData(e->mPlayerData);
     if (!f->getLureGameObject()->ensureGameObject()) return false;
     e->mFishingData = f;
@@ -235,6 +239,7 @@ bool cFishingGameManager::state_EnterDoingCast(cFishingGameData* f, cFishingGame
     lure->syncToCasting_DoingCast(true, from, t, t);
     playerAnim(f, ENTITY_ANIMATION_CAST_START, false, true);
     queuePlayerAnim(f, ENTITY_ANIMATION_CAST_REMAINING);
+    if (auto* c = castingWindow(f)) c->fadeOut_FromCast();
     lure->mCurrentAnimation = LURE_ANIMATION_CASTING;
     return true;
 }
@@ -451,7 +456,8 @@ void cFishingGameManager::deactivate_IfEntity(cEntity* e) {
 void cFishingGameManager::deactivate_Now(cFishingGameData* f, const std::string* visualLogMessageIn) {
     if (!f || !f->isActive()) return;
     f->getLureGameObject()->setActive(false);
-    f->mCurrentState = STATE_INACTIVE;
+    // Through the state change, so the reel press of this frame is spent too and throws no new cast.
+    state_Set(f, STATE_INACTIVE);
     f->resetForNewGame();
     f->mGiveUp_QuestionOpen = false;
     if (visualLogMessageIn) cVisualLogManager::addGeneric(*visualLogMessageIn);

@@ -17,6 +17,7 @@
 #include "items/cItemData.h"
 #include "minigames/fishing/cFishingGameData.h"
 #include "minigames/fishing/cFishingGameManager.h"
+#include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
@@ -26,6 +27,7 @@
 #include "platform/Time.h"
 #include "text/cLanguage.h"
 #include "ui/cGUIButton.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/cGUITemplates.h"
 #include "ui/messages/cGUIProgressBar.h"
 
@@ -163,15 +165,25 @@ cWindow_Fishing_Casting* cWindow_Fishing_Casting::createInScene(bool isForPlayer
     pf::Object* w =
         frame(parent, fmt::format("Window_Fishing_Casting{}", isForPlayer2In ? "_P2" : "_P1"), {400.0f, 56.0f});
     bar(w, CHILD_BAR, {360.0f, 26.0f}, {0, 0}, {250, 190, 60, 255});
+    // The bar fades away while the lure flies, so the window carries a fader over its whole content.
+    w->addComponent<pf::CanvasGroup>();
+    w->addComponent<cGUIModule_CanvasGroupFader>();
     return w->addComponent<cWindow_Fishing_Casting>();
 }
 
 void cWindow_Fishing_Casting::findChildren() {
     mProgressBar_CastingPower = part<cGUIProgressBar>(object(), CHILD_BAR);
+    mCanvasGroupFader = object() ? object()->getComponent<cGUIModule_CanvasGroupFader>() : nullptr;
 }
 
 void cWindow_Fishing_Casting::onActivated() {
+    // Every aim starts from a fully shown bar, whatever the last cast's fade left.
+    if (mCanvasGroupFader) mCanvasGroupFader->requestVisible(true, 1.0f, 0.0f);
     if (mProgressBar_CastingPower) mProgressBar_CastingPower->setActive(true);
+}
+
+void cWindow_Fishing_Casting::fadeOut_FromCast() {
+    if (mCanvasGroupFader) mCanvasGroupFader->requestHidden(false, FADE_SPEED_FROMCAST);
 }
 
 void cWindow_Fishing_Casting::sync(bool immediately) {

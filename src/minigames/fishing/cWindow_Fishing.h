@@ -46,6 +46,9 @@ public:
     void onActivated() override;
     // The cast power out of 1, at once when asked (the minigame always asks).
     void sync(bool immediately);
+    // The thrown cast's bar fades out over the flight, at this share of the default fade speed.
+    static constexpr float FADE_SPEED_FROMCAST = 0.4f;
+    void fadeOut_FromCast();
 
 protected:
     void findChildren() override;

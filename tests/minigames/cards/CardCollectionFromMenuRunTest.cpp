@@ -17,6 +17,7 @@
 #include "support/GameRun.h"
 #include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/messages/cGUIPageSystem.h"
 
 namespace {
@@ -32,7 +33,8 @@ TEST(CardCollectionFromMenuRun, TheCollectionOpensAloneFromThePlayerMenu) {
     game.startY = 612.5f;
     int64_t first = -1;
     std::string error;
-    bool menuAndBagOpen = false, onCardsPage = false, collectionOpen = false, menuOpen = true, bagOpen = true;
+    bool menuAndBagOpen = false, onCardsPage = false, collectionOpen = false, menuOpen = true, bagOpen = true,
+         panelsResynced = false;
     testsupport::runGame(game, [&](int64_t frame) {
         if (first < 0) first = frame;
         const int64_t t = frame - first;
@@ -61,6 +63,12 @@ TEST(CardCollectionFromMenuRun, TheCollectionOpensAloneFromThePlayerMenu) {
         if (t == 150) {
             const cWindow_CardSelection* w = cWindow_CardSelection::mSpecificClassInstance;
             collectionOpen = w && w->mIsActive;
+            // A second player joining re-syncs the open collection, and the seat's detail panels with it.
+            if (collectionOpen && set->mWindow_SmartBoxMain) {
+                set->mWindow_SmartBoxMain->mPreviouslySynced_IGNORE_SOMETHINGHASCHANGED = false;
+                cWindow_CardSelection::mSpecificClassInstance->sync(false);
+                panelsResynced = set->mWindow_SmartBoxMain->mPreviouslySynced_IGNORE_SOMETHINGHASCHANGED;
+            }
             menuOpen = hub->mIsActive;
             bagOpen = set->mWindow_Inventory_Player && set->mWindow_Inventory_Player->mIsActive;
             pf::Renderer::saveScreenshot(shot);
@@ -69,6 +77,7 @@ TEST(CardCollectionFromMenuRun, TheCollectionOpensAloneFromThePlayerMenu) {
     ASSERT_TRUE(menuAndBagOpen) << "the keys open the menu and the bag";
     ASSERT_TRUE(onCardsPage) << "the menu's last page offers the cards";
     EXPECT_TRUE(collectionOpen) << "the cards row opens the collection";
+    EXPECT_TRUE(panelsResynced) << "the collection's sync reaches the detail panels";
     EXPECT_FALSE(menuOpen) << "the menu steps aside";
     EXPECT_FALSE(bagOpen) << "and so does the bag";
     EXPECT_TRUE(std::filesystem::exists(shot));

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ambience/cAudioClipGroup.h"
+#include "ambience/cAudioSFXBH.h"
 #include "content/DBElementBH.h"
 #include "core/cGameTimer.h"
 #include "core/cStepTrace.h"
@@ -440,6 +442,37 @@ TEST_F(CardMatch, TakeACardRefusalsAndTheHandOver) {
     EXPECT_EQ(M::mState_Current, M::STATE_TAKE_CARD_FROM_OPPONENT_COMPLETE);
     ASSERT_EQ(heroPile.mAdded.size(), 1u);
     EXPECT_EQ(heroPile.mAdded[0], flipped->mCardData);
+}
+
+// Every card that travels is heard: dealt into a row by hand or by the draw, laid on a slot, lifted out of the
+// loser's row to be taken.
+TEST_F(CardMatch, EveryCardThatTravelsIsHeardMoving) {
+    cAudioClipGroup moves;
+    moves.sfx_Set("move_", 1, 2, 0, false, 1, 100);
+    cAudioSFXBH::sCard_Move = &moves;
+    auto heard = [&] { return 100 - moves.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current; };
+    sitDown();
+    ASSERT_NE(M::mPlayer1.mDeck->cardPicking_ProcessPickedCard(row(1, 1, 1)), nullptr);
+    EXPECT_EQ(heard(), 1) << "a card picked by hand";
+    ASSERT_TRUE(M::mPlayer2.mDeck->cardPicking_RandomlyPickNextCard());
+    EXPECT_EQ(heard(), 2) << "a card drawn for the side";
+
+    M::mState_Current = M::STATE_PLAY_GAME;
+    M::mCurrentGame_CurrentTurnPlayer = &M::mPlayer1;
+    M::mPlayer1.mTurnState = cCardGamePlayer::TURNSTATE_PICKACARD;
+    ASSERT_TRUE(M::game_RequestPickCard(M::mPlayer1.mDeck, &M::mPlayer1.mDeck->mCards[0], &seat, true));
+    EXPECT_EQ(heard(), 2) << "lifting a card is its own sound";
+    ASSERT_TRUE(M::game_RequestChooseCardSlot(&w->mCardSlots[0], &seat, nullptr));
+    EXPECT_EQ(heard(), 3) << "a card laid on a slot";
+
+    M::mState_Current = M::STATE_TAKE_CARD_FROM_OPPONENT;
+    M::mPlayer1.mIsWinner = true;
+    M::mCurrentGame_Winner = &M::mPlayer1;
+    cCard_GameObject* won = inDeck(M::mPlayer2, row(2, 2, 2));
+    won->mBelongsToPlayer = &M::mPlayer1;
+    ASSERT_TRUE(M::game_RequestPickCard_ForTakeCard(won, &seat, true));
+    EXPECT_EQ(heard(), 4) << "the card about to be taken";
+    cAudioSFXBH::sCard_Move = nullptr;
 }
 
 // Whose card moves when the loser's removal fails: a character's pile may be bottomless, a human's card must leave.

@@ -412,6 +412,8 @@ TEST(CardSelectionRun, TheTablesMovingPartsPlayOverTheHUD) {
     cCharacterData rival{"Rival"};
     bool logoShown = false, logoGoneBeforePicking = false, tableOverHud = true, sawTable = false;
     bool cursorByMe = false, sawMarker = false, hudBack = false, sawEnd = false;
+    // The close button (the forfeit question) on the drawn table: up in play, away in every other state.
+    bool closeUpInPlay = false, closeUpOutsidePlay = false;
     const int shotFrame = 1500;
     testsupport::GameRun game{
         dir / "data", testsupport::newGame_ThenInGame(""), 5200 + SHIFT, shotFile, shotFrame + SHIFT, 150.5f, 210.5f};
@@ -421,6 +423,10 @@ TEST(CardSelectionRun, TheTablesMovingPartsPlayOverTheHUD) {
             logoShown |= table->mGameLogo_Object->activeSelf();
         if (M::mState_Current == M::STATE_PICK_CARDS___PLAYER_2 && logoShown && table->mGameLogo_Object)
             logoGoneBeforePicking = !table->mGameLogo_Object->activeSelf();
+        if (table->mIsActive && M::mState_Current != M::STATE_INACTIVE && table->mButton_Close) {
+            const bool up = table->mButton_Close->mGameObject->activeInHierarchy();
+            (M::mState_Current == M::STATE_PLAY_GAME ? closeUpInPlay : closeUpOutsidePlay) |= up;
+        }
         if (table->mIsActive && M::mState_Current == M::STATE_PLAY_GAME) {
             sawTable = true;
             // The canvas draws siblings in order: every HUD window of the seat comes before the table.
@@ -444,9 +450,10 @@ TEST(CardSelectionRun, TheTablesMovingPartsPlayOverTheHUD) {
         }
         testsupport::cards_PlayHumanTurn(table, p, f);
         sawEnd |= M::mState_Current == M::STATE_END_OF_GAME;
-        // Past the result the table is left as a player leaves it.
+        // Past the result the table is left by the back key, as a player leaves it (the close button is the
+        // forfeit question's and shows only while the board is in play).
         if (M::mState_Current >= M::STATE_TAKE_CARD_FROM_OPPONENT && !M::mIsClosing)
-            table->button_HandleClick(table->mButton_Close, click.setAsMouse_LeftClick({}));
+            table->button_HandleCancelOrBackRequest(click.setAsMouse_LeftClick({}));
         if (sawEnd && M::mState_Current == M::STATE_INACTIVE && !table->mIsActive) {
             const cWindow_PlayerStats* stats = cWindow_PlayerStats::mSpecificClassInstance;
             hudBack = stats && stats->object() && stats->object()->activeInHierarchy();
@@ -459,6 +466,8 @@ TEST(CardSelectionRun, TheTablesMovingPartsPlayOverTheHUD) {
     EXPECT_TRUE(tableOverHud) << "a HUD window draws over the table";
     EXPECT_TRUE(cursorByMe) << "the cursor never stood by the player's deck on the player's turn";
     EXPECT_TRUE(sawMarker) << "no battle raised its markers";
+    EXPECT_TRUE(closeUpInPlay) << "the board in play offers its close button";
+    EXPECT_FALSE(closeUpOutsidePlay) << "set-up, picking, the decider and the result offer no close button";
     EXPECT_TRUE(sawEnd);
     EXPECT_TRUE(hudBack) << "the HUD is back in the world after the match";
     EXPECT_TRUE(std::filesystem::exists(shotFile));

@@ -215,6 +215,20 @@ TEST_F(CardTable, TheCloseButtonLeadsUpAndLeftThroughEveryDeckCard) {
     EXPECT_EQ(menusfixture::joypadStep(t->mRematch_Button_Confirm, 'R'), t->mRematch_Button_Cancel);
 }
 
+// The close button is the forfeit question: it is offered while the board is in play and at no other time.
+TEST_F(CardTable, TheCloseButtonIsOfferedOnlyWhileTheBoardIsInPlay) {
+    ASSERT_TRUE(t->mHasFullyInit);
+    ASSERT_NE(t->mButton_Close, nullptr);
+    for (int state : {M::STATE_SETUPFORNEWGAME, M::STATE_SHOWGAMELOGO, M::STATE_PICK_CARDS___PLAYER_1,
+                      M::STATE_PICK_CARDS___PLAYER_2, M::STATE_PICK_CARDS_FINISHED, M::STATE_DECIDE_WHO_GOES_FIRST,
+                      M::STATE_PLAY_GAME, M::STATE_END_OF_GAME, M::STATE_TAKE_CARD_FROM_OPPONENT,
+                      M::STATE_TAKE_CARD_FROM_OPPONENT_CONFIRM, M::STATE_TAKE_CARD_FROM_OPPONENT_COMPLETE,
+                      M::STATE_REMATCH_PROMPT, M::STATE_PLAY_GAME, M::STATE_INACTIVE}) {
+        M::state_Set(state, 0, 0.0f);
+        EXPECT_EQ(t->mButton_Close->isActive(), state == M::STATE_PLAY_GAME) << "state " << state;
+    }
+}
+
 TEST_F(CardTable, CancelPutsALiftedCardBackAndOtherwiseAsksToForfeit) {
     cCardDeck_GameObject& d = t->mDeck_Player1;
     for (int f = 0; f < 3; f++)

@@ -33,6 +33,7 @@
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "rules/cGameChangerBH.h"
+#include "story/cInteractionManager.h"
 #include "support/LogCapture.h"
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
@@ -591,6 +592,39 @@ TEST_F(Pond, AHeldReelCountsOnlyAfterAFreshPressInTheSameState) {
     FM::input_Update(f, input());
     EXPECT_EQ(f->mCurrentState, FM::STATE_CATCHING) << "the fresh press answers the bite";
     EXPECT_FALSE(f->mMinigame_IsReeling);
+}
+
+// Whatever the angler stood next to is no longer offered once the cast begins.
+TEST_F(Pond, ACastLetsGoOfWhatWasInReach) {
+    bait();
+    auto* finder = pf::Object::create("finder")->addComponent<cInteractionManager>();
+    world->data()->mInteractionManager = finder;
+    cEntity villager;
+    finder->setCurrentInteraction(&villager, nullptr, nullptr, false);
+    ASSERT_TRUE(finder->isActive());
+    start();
+    EXPECT_FALSE(finder->isActive());
+    world->data()->mInteractionManager = nullptr;
+    finder->resetEverything(false);
+    pf::Object::destroy(finder->object());
+}
+
+// Ending is a change of state like any other: the reel press of the frame fishing ends in is spent with it.
+TEST_F(Pond, TheFrameFishingEndsInSpendsItsReelPress) {
+    bait();
+    start();
+    aimAndRelease(30);
+    flyOut();
+    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    FM::state_Set(f, FM::STATE_LURE_BIT);
+    ASSERT_EQ(f->mCurrentState, FM::STATE_LURE_BIT);
+    f->mMinigame_LureBit_TimeLeftSinceBit = DT / 2;
+    cInputManagerButton& reel = input()->mButton_MouseButtonLeft;
+    reel.mIsFreshPress = true;
+    FM::state_Update(f, DT);
+    ASSERT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_BITE_MISSED);
+    EXPECT_FALSE(reel.mIsFreshPress) << "the missed bite's press throws no new cast";
 }
 
 TEST_F(Pond, AFishKindWithoutFishingDataEndsTheBiteWithOneLineAndKeepsTheBait) {

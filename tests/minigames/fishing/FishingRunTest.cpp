@@ -34,6 +34,7 @@
 #include "minigames/fishing/cWindow_Fishing.h"
 #include "platform/AnimationState.h"
 #include "platform/App.h"
+#include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
@@ -78,6 +79,8 @@ struct Seen {
     // Where the camera aims while the lure floats, and the midpoint of the hero and the lure then.
     pf::Vec2 cameraAim, heroAndLureMidpoint, heroAtWait;
     std::string castingClip;
+    // The power bar's opacity while aiming (every cast, the last one kept) and a third of a second into the flight.
+    float castingAlphaAiming = -1, castingAlphaInFlight = -1;
     int64_t caughtAt = -1;
     int fishBefore = -1, fishAfter = -1;
     int32_t journalBefore = -1, journalAfter = -1;
@@ -158,6 +161,12 @@ bool shown(cWindow* w) {
     return w && w->mIsActive && w->object() && w->object()->activeInHierarchy();
 }
 
+float castingAlpha(const cPlayerWindowCollection* windows) {
+    const cWindow* w = windows ? windows->mWindow_Fishing_Casting : nullptr;
+    const pf::CanvasGroup* g = w && w->object() ? w->object()->getComponent<pf::CanvasGroup>() : nullptr;
+    return g ? g->alpha : -1.0f;
+}
+
 void shot(const char* name) {
     const std::string path = testsupport::runShotPath(name);
     std::filesystem::remove(path);
@@ -196,7 +205,11 @@ TEST(FishingRun, ACastFromTheJettyLandsAFishInTheBagAndTheJournal) {
                             h->state() ? h->state()->getCurrent(cEntity::SPINE_ANIMATIONTRACK_COMBAT) : nullptr)
                         s.castingClip = e->name();
                 shot("fishing_casting.png");
+                s.castingAlphaAiming = castingAlpha(windows);
             }
+            break;
+        case FM::STATE_CASTING_DOINGCAST:
+            if (in == 20) s.castingAlphaInFlight = castingAlpha(windows);
             break;
         case FM::STATE_WAITING_FOR_BITE:
             if (in == 20) {
@@ -296,6 +309,9 @@ TEST(FishingRun, ACastFromTheJettyLandsAFishInTheBagAndTheJournal) {
     EXPECT_GT(angler.casts(), 0);
     EXPECT_TRUE(s.castingShown) << "the power bar shows while aiming";
     EXPECT_EQ(s.castingClip, FM::ENTITY_ANIMATION_ABOUTTOCAST);
+    EXPECT_FLOAT_EQ(s.castingAlphaAiming, 1.0f) << "each aim shows the whole bar again";
+    // A third of a second at 0.4 of the default fade speed (3 a second) takes 0.4 of the bar's opacity.
+    EXPECT_NEAR(s.castingAlphaInFlight, 0.6f, 0.05f) << "the bar fades out while the lure flies";
     EXPECT_TRUE(s.waitingShown) << "the reel label shows on the water";
     EXPECT_TRUE(s.lureObjectOut) << "the lure floats in the world";
     // The lure is a second follow point: the camera aims between the angler and the float.
