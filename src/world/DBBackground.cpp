@@ -18,7 +18,7 @@ cBackgroundData* DBBackground::getSafe(int indexIn) {
     return mData[static_cast<size_t>(indexIn)].get();
 }
 
-cBackgroundData* DBBackground::getFromFileName(const std::string& fileNameIn) {
+cBackgroundData* DBBackground::getByFileName(const std::string& fileNameIn) {
     for (auto& row : mData)
         if (row && row->mFileName == fileNameIn) return row.get();
     return nullptr;
@@ -53,7 +53,7 @@ void cBackgroundManager::requestBackground(const std::string& nameIn, bool unloa
         mQueuedBackgroundRequest = nameIn;
         return;
     }
-    setBackground(DBBackground::getFromFileName(nameIn), isFromDiaScriptNow);
+    setBackground(DBBackground::getByFileName(nameIn), isFromDiaScriptNow);
 }
 
 void cBackgroundManager::setBackground(cBackgroundData* rowIn, bool) {

@@ -38,7 +38,7 @@ public:
     static void setArraySize(int sizeIn);
     static cBackgroundData* getSafe(int indexIn);
     // The first row with this file name, or none.
-    static cBackgroundData* getFromFileName(const std::string& fileNameIn);
+    static cBackgroundData* getByFileName(const std::string& fileNameIn);
     static cBackgroundData* cr(const std::string& fileNameIn);
     static void resetAllForTest();
 };

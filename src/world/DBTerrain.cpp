@@ -1,5 +1,6 @@
 #include "world/DBTerrain.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 #include "core/cGameSettings.h"
@@ -69,7 +70,24 @@ cTerrainData* DBTerrain::cr(cTerrainData*& refIn, std::string_view spriteNameIn,
     d->mDoesVisiblyBlock = baseTypeIn == BASETYPE_WALL;
     d->mSubType = subTypeIn;
     d->mSFX_FootstepAudioClip = std::string(footstepIn);
-    findSprites(*d);
+    if (mInstance && mInstance->mSpriteBank && mInstance->mSpriteBank_Enabled) {
+        const cSpriteBank& bank = *mInstance->mSpriteBank;
+        const size_t at = static_cast<size_t>(mSpriteBank_CurrentIndex);
+        const int n = at < bank.mNumVariationsHere.size() ? bank.mNumVariationsHere[at] : 0;
+        if (n < 1) {
+            d->mSpriteData.clear();
+            d->mSpriteVarations = 0;
+            ++mSpriteBank_CurrentIndex;
+        } else {
+            const size_t end = std::min(bank.mSprites.size(), at + static_cast<size_t>(n));
+            d->mSpriteData.assign(bank.mSprites.begin() + static_cast<std::ptrdiff_t>(std::min(at, end)),
+                                  bank.mSprites.begin() + static_cast<std::ptrdiff_t>(end));
+            d->mSpriteVarations = n;
+            mSpriteBank_CurrentIndex += n;
+        }
+    } else {
+        findSprites(*d);
+    }
     d->mCollisionTypeBYTE = collisionFromBaseType(baseTypeIn);
     ++mTotal;
     mPreviouslySetTerrainData = d;
@@ -89,6 +107,9 @@ cTerrainData* DBTerrain::cr(cTerrainData*& refIn, const cTerrainData* sourceIn, 
     }
     d->mDoesVisiblyBlock = d->mBaseType == BASETYPE_WALL;
     d->mRenderColor = tintIn;
+    // The bank keeps a block for copies too, so reading stays in step with the rows.
+    if (mInstance && mInstance->mSpriteBank && mInstance->mSpriteBank_Enabled)
+        mSpriteBank_CurrentIndex += sourceIn && sourceIn->mSpriteVarations > 1 ? sourceIn->mSpriteVarations : 1;
     ++mTotal;
     return d;
 }

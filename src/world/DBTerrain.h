@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/cColor.h"
+#include "core/cSpriteBank.h"
 #include "world/cTerrainData.h"
 
 // The engine layer's terrain table. A row's index is the terrain number of the map file format,
@@ -34,6 +35,11 @@ public:
 
     virtual ~DBTerrain() = default;
     virtual void loadDatabase() {}
+
+    // A pre-baked bank, when the scene attaches one, replaces the atlas search: it holds one block
+    // of sprites for every row in row order, copies included.
+    cSpriteBank* mSpriteBank = nullptr;
+    bool mSpriteBank_Enabled = true;
 
     inline static std::vector<std::unique_ptr<cTerrainData>> mData;
     // The capacity the game layer declares for the table; rows are appended up to it.

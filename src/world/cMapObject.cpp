@@ -478,6 +478,32 @@ void cMapObject::state_SyncFromJustComeIntoScope(bool skip) {
     case DBMapObject::BASETYPE_GATE:
         state_SyncGate(skip);
         return;
+    // A level's own switches live in their separate table; a level without them leaves these kinds as they are.
+    case DBMapObject::BASETYPE_SWITCH_LEVELTEMPORARY: {
+        cSwitchData* s = DBSwitch::getSafe_LevelTemporary(getFlag_Int1());
+        if (!s) return;
+        if (s->mIsActive)
+            animPlay("open", 0, false, true, skip);
+        else
+            animPlay("idle", 0, true, true, false);
+        return;
+    }
+    case DBMapObject::BASETYPE_GATE_LEVELTEMPORARY: {
+        cSwitchData* s = DBSwitch::getSafe_LevelTemporary(getFlag_Int1());
+        if (!s) return;
+        if (s->mIsActive) {
+            setState(P::STATE_INACTIVE);
+            animPlay("open", 0, false, true, skip);
+            return;
+        }
+        setState(P::STATE_ALIVE);
+        if (skip) {
+            animPlay("idle", 0, true, true, false);
+        } else if (animPlay("open", 0, false, true, false)) {
+            mSpineHelper->queue("idle", true, 0);
+        }
+        return;
+    }
     case DBMapObject::BASETYPE_CHEST: {
         cTreasureData* t = cGameSettings::MODE_ROGUELIKE ? cRogueManager::treasure_GetSafe(getFlag_Int1())
                                                          : DBTreasure::getSafe(getFlag_Int1());

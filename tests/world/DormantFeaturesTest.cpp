@@ -31,7 +31,7 @@ TEST(DormantFeatures, TheBackgroundTableHasItsTwoRows) {
         EXPECT_EQ(row->mColorLighting.mColor, (cEngineColor{1, 1, 1, 1}));
     }
     EXPECT_EQ(DBBackground::getSafe(2), nullptr);
-    EXPECT_EQ(DBBackground::getFromFileName("stairway_000"), DBBackground::getSafe(1));
+    EXPECT_EQ(DBBackground::getByFileName("stairway_000"), DBBackground::getSafe(1));
 }
 
 TEST(DormantFeatures, AnUnknownBackgroundClearsTheCurrentOneAndAQueuedRequestWaits) {
@@ -41,7 +41,7 @@ TEST(DormantFeatures, AnUnknownBackgroundClearsTheCurrentOneAndAQueuedRequestWai
     cBackgroundManager::requestBackground("stairway_000", true, false);
     EXPECT_EQ(cBackgroundManager::mCurrentBackground, DBBackground::getSafe(0));
     EXPECT_EQ(cBackgroundManager::mQueuedBackgroundRequest, "stairway_000");
-    EXPECT_EQ(DBBackground::getFromFileName("no such picture"), nullptr);
+    EXPECT_EQ(DBBackground::getByFileName("no such picture"), nullptr);
     cBackgroundManager::requestBackground("no such picture", false, false);
     EXPECT_EQ(cBackgroundManager::mCurrentBackground, nullptr);
     EXPECT_TRUE(cBackgroundManager::mQueuedBackgroundRequest.empty());

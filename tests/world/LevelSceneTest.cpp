@@ -36,6 +36,7 @@
 #include "platform/Sprite.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Texture32.h"
+#include "story/DBSwitch.h"
 #include "story/cSwitchData.h"
 #include "support/LogCapture.h"
 #include "support/SoundTables.h"
@@ -326,6 +327,51 @@ TEST(LevelObject, AHummingLevelObjectRunsItsFramesWithoutAMapPosition) {
     EXPECT_EQ(log.countHolding("LEVEL OBJECT TYPE NOT FOUND!"), 1u);
     EXPECT_EQ(badRecord->mGeneratedMapObject, nullptr);
     EXPECT_FALSE(bad->getComponent<cMapObject>()->mIsActive);
+    pf::App::shutdownForTest();
+}
+
+// A level's own switch and gate show their temporary switch when they come into view: the gate opens at the end
+// of its clip and stands open, or stands closed and idles; a switch the level lacks leaves them as they were.
+TEST(LevelObject, LevelTemporaryKindsComeIntoViewAsTheirSwitchStands) {
+    pf::App::initHeadlessForTest();
+    const std::unique_ptr<pf::SkeletonData> rigOwned = makeRig();
+    const bool hadTemporarySwitches = !DBSwitch::mData_LevelTemporary.empty();
+    DBSwitch::setArraySize(0, 3);
+    cMapObjectData* gateType = nullptr;
+    cMapObjectData* switchType = nullptr;
+    DBMapObject::cr(gateType, {}, DBMapObject::BASETYPE_GATE_LEVELTEMPORARY, "", "", true, true, false, 0, 0, 8, 0, 1,
+                    nullptr, "", "TestTemporaryGate", 0, 0, 0, 0, 0, false, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
+    DBMapObject::cr(switchType, {}, DBMapObject::BASETYPE_SWITCH_LEVELTEMPORARY, "", "", true, true, false, 0, 0, 8, 0,
+                    1, nullptr, "", "TestTemporarySwitch", 0, 0, 0, 0, 0, false, DBMapObject::FLIPTYPE_ORIGINAL_ONLY);
+    struct Case {
+        const cMapObjectData* type;
+        int flag;
+        bool active;
+        const char* clip;
+        int state;
+    };
+    const int alive = cMapObjectPlaceholder::STATE_ALIVE, open = cMapObjectPlaceholder::STATE_INACTIVE;
+    for (const Case& c : {Case{gateType, 1, true, "open", open}, Case{gateType, 1, false, "idle", alive},
+                          Case{gateType, 7, true, "", alive}, Case{switchType, 2, true, "open", alive},
+                          Case{switchType, 2, false, "idle", alive}, Case{switchType, 7, false, "", alive}}) {
+        SCOPED_TRACE(c.type->mName + " switch " + std::to_string(c.flag) + (c.active ? " on" : " off"));
+        if (cSwitchData* s = DBSwitch::getSafe_LevelTemporary(c.flag)) s->mIsActive = c.active;
+        pf::Object* o = pf::Object::create("MapObjectInteractive");
+        pf::Object::create("rig", o)->addComponent<pf::SkeletonAnimation>(rigOwned.get());
+        o->addComponent<cMapObject>();
+        auto* record = o->addComponent<cMapObject_SideScrollerLevelObject>();
+        record->mMapObjectIndex = c.type->mIndexInContainer;
+        record->mFlagInt1 = c.flag;
+        cMapObject* m = cMapObject::container_SpawnNew(record);
+        ASSERT_TRUE(m && m->mSpineHelper);
+        EXPECT_STREQ(currentClip(m->mSpineHelper), c.clip);
+        EXPECT_EQ(record->mCurrentState, c.state);
+        if (std::string(c.clip) == "open") {
+            const pf::TrackEntry* e = m->mSpineHelper->current(0);
+            EXPECT_TRUE(e->isComplete()) << "shown at the end of its clip";
+        }
+    }
+    if (!hadTemporarySwitches) DBSwitch::mData_LevelTemporary.clear();
     pf::App::shutdownForTest();
 }
 

@@ -126,3 +126,47 @@ TEST(TerrainTable, VariationSearchStopsAtTheScratchCapacity) {
     DBTerrain::mData.resize(rows);
     DBTerrain::mPreviouslySetTerrainData = previous;
 }
+
+// With a pre-baked bank attached, rows read their sprites from it in row order, copies
+// included, instead of searching the atlas.
+TEST(TerrainTable, SpriteBankFeedsRowsInRowOrder) {
+    respack::loadWorldTablesForTools();
+    ASSERT_NE(DBTerrain::mInstance, nullptr);
+    static pf::Sprite s[5];
+    cSpriteBank bank;
+    // Blocks: a row of two, its copy (two), a row without sprites (one slot), a row of one.
+    bank.mSprites = {&s[0], &s[1], &s[2], &s[3], nullptr, &s[4]};
+    bank.mNumVariationsHere = {2, 0, 2, 0, 0, 1};
+    auto savedLookup = DBTerrain::mSpriteLookup;
+    DBTerrain::mSpriteLookup = [](const std::string&) -> const pf::Sprite* { return nullptr; };
+    const int before = DBTerrain::mTotal;
+    const size_t rows = DBTerrain::mData.size();
+    cTerrainData* previous = DBTerrain::mPreviouslySetTerrainData;
+    const int32_t savedIndex = DBTerrain::mSpriteBank_CurrentIndex;
+    DBTerrain::mSpriteBank_CurrentIndex = 0;
+    DBTerrain::mInstance->mSpriteBank = &bank;
+
+    cTerrainData *a = nullptr, *copy = nullptr, *none = nullptr, *c = nullptr;
+    DBTerrain::cr(a, "t_a", DBTerrain::BASETYPE_GROUND, DBTerrain::SUBTYPE_NONE, "sFootsteps_Dirt");
+    DBTerrain::copyFromPrevious(copy, cColor(0.85f, 0.85f, 0.85f, 1.0f));
+    DBTerrain::cr(none, "t_none", DBTerrain::BASETYPE_GROUND, DBTerrain::SUBTYPE_NONE, "sFootsteps_Dirt");
+    DBTerrain::cr(c, "t_c", DBTerrain::BASETYPE_WALL, DBTerrain::SUBTYPE_NONE, "sFootsteps_Dirt");
+    const int32_t indexAfter = DBTerrain::mSpriteBank_CurrentIndex;
+
+    DBTerrain::mInstance->mSpriteBank = nullptr;
+    DBTerrain::mSpriteLookup = savedLookup;
+    DBTerrain::mSpriteBank_CurrentIndex = savedIndex;
+
+    EXPECT_EQ(a->mSpriteVarations, 2);
+    EXPECT_EQ(a->mSpriteData, (std::vector<const pf::Sprite*>{&s[0], &s[1]}));
+    EXPECT_EQ(copy->mSpriteData, a->mSpriteData); // a copy shows its source's sprites
+    EXPECT_EQ(none->mSpriteVarations, 0);
+    EXPECT_TRUE(none->mSpriteData.empty());
+    EXPECT_EQ(c->mSpriteVarations, 1);
+    EXPECT_EQ(c->mSpriteData, (std::vector<const pf::Sprite*>{&s[4]}));
+    EXPECT_EQ(indexAfter, 6);
+
+    DBTerrain::mTotal = before;
+    DBTerrain::mData.resize(rows);
+    DBTerrain::mPreviouslySetTerrainData = previous;
+}
