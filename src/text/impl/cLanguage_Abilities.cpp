@@ -167,7 +167,7 @@ std::string cLanguage::ABILITY_LOCK_CHECKING_ERROR__UNLOCK_PARENT_FIRST(const cA
 std::string cLanguage::ability_RequestUnlockMessage(const cAbilityData* ab, int playerCoinsIn, std::string& titleIn) {
     titleIn = "解锁天赋";
     const int required = ab ? ab->getAbilityCoinsRequired() : 0;
-    // One question with its cost: the ability's name, then the coins it takes, then what the player holds.
-    return "要解锁" + abilityColoured(ab) + "吗？需要" + cTextCol::blue(std::to_string(required)) +
-           "个天赋币。<br><br>可用的天赋币: " + cTextCol::blue(std::to_string(playerCoinsIn));
+    // The ability's name, then the coins it takes, then what the player holds.
+    return "请先解锁" + abilityColoured(ab) + "附近找" + cTextCol::blue(std::to_string(required)) +
+           "天赋币？<br><br>可用的天赋币: " + cTextCol::blue(std::to_string(playerCoinsIn));
 }
