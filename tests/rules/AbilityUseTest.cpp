@@ -12,6 +12,7 @@
 #include "content/DBSkillBH.h"
 #include "content/DBTutorialBH.h"
 #include "core/cGameSettings.h"
+#include "core/cTextCol.h"
 #include "core/cVisualLogManager.h"
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
@@ -415,6 +416,12 @@ TEST_F(AbilityUse, UnlockingAsksThenPaysAndRechecksAtTheConfirmation) {
     p->mAbilityCoins_ = 1;
     GC::ability_RequestUnlock(hero, A::mFortifyHealth1);
     ASSERT_EQ(testsupport::queuedMessages().size(), 1u);
+    // The question names the ability in its colour, its cost and the coins held, both in blue.
+    EXPECT_EQ(testsupport::queuedMessages()[0]->mTitle, "解锁天赋");
+    EXPECT_EQ(testsupport::queuedMessages()[0]->mDescription,
+              "请先解锁" + A::mFortifyHealth1->getName_WithColor() + "附近找" +
+                  cTextCol::blue(std::to_string(A::mFortifyHealth1->getAbilityCoinsRequired())) +
+                  "天赋币？<br><br>可用的天赋币: " + cTextCol::blue("1"));
     const cAction* yes = testsupport::queuedMessages()[0]->mActionOnYesPressed.get();
     ASSERT_NE(yes, nullptr);
     // The coin went elsewhere before the yes: the reason shows and nothing unlocks.

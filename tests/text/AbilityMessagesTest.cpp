@@ -51,8 +51,9 @@ TEST(AbilityMessages, CraftPotencyKeepsTwoCutDecimals) {
         float potency;
         const char* want;
     };
-    const Case cases[] = {
-        {0.12345f, "效力: 12.34%"}, {0.5f, "效力: 50%"}, {0.0f, "效力: 0%"}, {1.255f, "效力: 125.5%"}};
+    const Case cases[] = {{0.12345f, "效力: 12.34%"}, {0.5f, "效力: 50%"},    {0.0f, "效力: 0%"},
+                          {1.255f, "效力: 125.5%"},   {0.042f, "效力: 4.2%"}, {0.072f, "效力: 7.19%"},
+                          {0.183f, "效力: 18.3%"},    {NAN, "效力: 0%"}};
     for (const Case& c : cases) {
         cItemData_CraftData data(nullptr);
         data.mPotency = c.potency;

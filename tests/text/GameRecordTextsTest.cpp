@@ -319,8 +319,8 @@ TEST_F(GameRecordTextsTest, AbilityRefusalsInTheirShortAndLongForms) {
         {"parent first", cLanguage::ABILITY_LOCK_CHECKING_ERROR__UNLOCK_PARENT_FIRST(&parent),
          "请先解锁" + cTextCol::orange("火墙") + "!"},
         {"unlock", unlock,
-         "要解锁" + coloured + "吗？需要" + cTextCol::blue(std::to_string(mFireball.getAbilityCoinsRequired())) +
-             "个天赋币。<br><br>可用的天赋币: " + cTextCol::blue("4")},
+         "请先解锁" + coloured + "附近找" + cTextCol::blue(std::to_string(mFireball.getAbilityCoinsRequired())) +
+             "天赋币？<br><br>可用的天赋币: " + cTextCol::blue("4")},
         {"unlock title", title, "解锁天赋"},
     });
     // An ability past the player's cooldown array is a logged fault, worded as no time left.

@@ -11,16 +11,21 @@
 #include "text/cLanguage.h"
 
 namespace {
-// A value cut (not rounded) to two decimals, written in the shortest form that reads back as the same float:
-// 1.5, 2, 0.45. Values no integer holds are written as 0.
+// A float in the shortest form that reads back as the same float: 1.5, 2, 0.45; never "-0".
+std::string shortest(float v) {
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof(buf), v == 0.0f ? 0.0f : v);
+    return std::string(buf, res.ptr);
+}
+
+// A value cut (not rounded) to two decimals, written in the shortest form. Values no integer holds are
+// written as 0.
 std::string twoDecimalsShortest(float v) {
     const float scaled = std::trunc(v * 100.0f);
     const float cut = std::isfinite(scaled) && std::fabs(scaled) < 2.0e9f
                           ? static_cast<float>(static_cast<int>(scaled)) / 100.0f
                           : 0.0f;
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof(buf), cut == 0.0f ? 0.0f : cut);
-    return std::string(buf, res.ptr);
+    return shortest(cut);
 }
 } // namespace
 
@@ -63,8 +68,14 @@ std::string cLanguage::PROJECTILE_RESOLVEITEM_CANNOT(bool rule_AllowMelee, bool 
 }
 
 std::string cLanguage::craft_GetItemCraftDataPotency(const cItemData_CraftData* c) {
-    // The potency is a factor: its percentage keeps two decimals, cut rather than rounded.
-    return "效力: " + twoDecimalsShortest(c ? c->mPotency * 100.0f : 0.0f) + "%";
+    // The potency is a factor: its percentage keeps two decimals, cut rather than rounded. The shared cut
+    // scales it in one step; scaling by 100 twice rounds twice, and 0.042 would read 4.19 instead of 4.2.
+    const float potency = c ? c->mPotency : 0.0f;
+    const float scaled = potency * 10000.0f;
+    return "效力: " +
+           shortest(std::isfinite(scaled) && std::fabs(scaled) < 2.0e9f ? cUtil::floatTo2DecPlace_ThenPercent(potency)
+                                                                        : 0.0f) +
+           "%";
 }
 
 namespace {
@@ -156,7 +167,7 @@ std::string cLanguage::ABILITY_LOCK_CHECKING_ERROR__UNLOCK_PARENT_FIRST(const cA
 std::string cLanguage::ability_RequestUnlockMessage(const cAbilityData* ab, int playerCoinsIn, std::string& titleIn) {
     titleIn = "解锁天赋";
     const int required = ab ? ab->getAbilityCoinsRequired() : 0;
-    // One question with its cost: the ability's name, then the coins it takes, then what the player holds.
-    return "要解锁" + abilityColoured(ab) + "吗？需要" + cTextCol::blue(std::to_string(required)) +
-           "个天赋币。<br><br>可用的天赋币: " + cTextCol::blue(std::to_string(playerCoinsIn));
+    // The ability's name, then the coins it takes, then what the player holds.
+    return "请先解锁" + abilityColoured(ab) + "附近找" + cTextCol::blue(std::to_string(required)) +
+           "天赋币？<br><br>可用的天赋币: " + cTextCol::blue(std::to_string(playerCoinsIn));
 }
