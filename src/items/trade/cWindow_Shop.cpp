@@ -115,9 +115,12 @@ void cWindow_Shop::joypad_SetupMapping() {
                                              cGameSettings::INPUT_JOYPAD_DEFAULTANCHORY)
                  : nullptr;
     };
-    const std::vector<cWindow*> right = mUsePlayerWindowCollectionScaling
-                                            ? mUsePlayerWindowCollectionScaling->mWindowArray_PossibleGUINavToRight
-                                            : std::vector<cWindow*>{};
+    // The extension keeps the list by reference: the set's own list (it changes as windows open),
+    // never a local copy that is gone when this returns.
+    static const std::vector<cWindow*> kNoWindows;
+    const std::vector<cWindow*>& right = mUsePlayerWindowCollectionScaling
+                                             ? mUsePlayerWindowCollectionScaling->mWindowArray_PossibleGUINavToRight
+                                             : kNoWindows;
     cGUIButton* next = mPageSystem->mButton_PageNext;
     cGUIButton* prev = mPageSystem->mButton_PagePrev;
     std::vector<cGUIButton*> buysLastFirst;
