@@ -13,8 +13,10 @@
 #include "items/cItemData.h"
 #include "platform/Label.h"
 #include "text/cLanguage.h"
-#include "ui/messages/cGUIProgressBar.h"
+#include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cGUIProgressBar.h"
 #include "ui/messages/cWindow_Message.h"
 
 namespace {
@@ -273,11 +275,22 @@ TEST_F(MessageBox, ItemRowsAreCentred) {
                 << n;
         EXPECT_EQ(box->mTMP_Context_TalkingAboutItem->text(), "items");
         EXPECT_EQ(box->mTMP_Context->text(), "");
+        // Each slot is the listed item: linked to it and showing its own quantity.
+        for (int i = 0; i < want; i++) {
+            EXPECT_EQ(box->mButton_InvSlot[size_t(i)]->mLinkedItem, e->mItemArray[size_t(i)].get()) << n;
+            EXPECT_EQ(box->mButton_InvSlot[size_t(i)]->mText_Quantity->text(), std::to_string(i + 1)) << n;
+        }
+        // With a row on show the answers find it by place, so the joypad can go back up to it.
+        for (cGUIButton* b : {box->mButton_OK, box->mButton_Yes, box->mButton_No})
+            EXPECT_TRUE(b->mExtension_Joypad->mOverride_CalculateNearest) << n;
         cWindow_Message::button_OKClicked();
     }
     cWindow_Message::reqNew_YES_NO(nullptr, "no items", nullptr, nullptr, "", nullptr);
     EXPECT_TRUE(shownSlots().empty());
     EXPECT_EQ(box->mTMP_Context->text(), "no items");
+    for (cGUIButton* b : {box->mButton_OK, box->mButton_Yes, box->mButton_No})
+        EXPECT_FALSE(b->mExtension_Joypad->mOverride_CalculateNearest);
+    EXPECT_EQ(box->mButton_InvSlot[0]->mLinkedItem, nullptr);
 }
 
 // Received items with 5 slots: 0 items show nothing, 5 one page, 6 two pages with the last item's
