@@ -5,6 +5,7 @@
 
 #include "../platform/RenderTestUtil.h"
 #include "GUIFixture.h"
+#include "core/cUtil.h"
 #include "items/DBItem.h"
 #include "items/ItemsFixture.h"
 #include "items/crafting/DBRecipe.h"
@@ -15,6 +16,7 @@
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_Journal.h"
 #include "platform/Label.h"
+#include "platform/Random.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
 #include "platform/RichText.h"
@@ -234,6 +236,27 @@ TEST_F(CraftWindowRun, AnItemDroppedOnTheWindowOutsideTheSlotsIsPlacedAndTheResu
     EXPECT_FALSE(c->mGameObject_Result_QuestionMark->activeSelf());
     EXPECT_NE(c->mText_Success->text().find("% 成功"), std::string::npos) << c->mText_Success->text();
     EXPECT_TRUE(c->mButton_Confirm->mClickEnabled);
+}
+
+// While a craft runs the station's ambience sounds on the game's one-second tick, at a volume drawn for it; a long
+// frame without that tick draws nothing.
+TEST_F(CraftWindowRun, TheAmbienceOfARunningCraftKeepsTheGamesOneSecondTick) {
+    world.give(meat, 4);
+    openStation();
+    cWindow_Crafting* c = w();
+    clickInventoryItem(meat);
+    c->button_HandleClick(c->mButton_Confirm, &click(world.seat, {0, 0}));
+    ASSERT_TRUE(c->craftState_IsCrafting());
+    bool& tick = cUtil::mUniversalTimeLeft_ActiveThisFrame[cUtil::mUniversalTimeLeft_1000ms];
+    const bool tickBefore = tick;
+    tick = false;
+    const pf::Random::State before = pf::Random::global().state();
+    c->updateWithDelta(1.5f);
+    EXPECT_EQ(pf::Random::global().state(), before) << "no tick, no ambience";
+    tick = true;
+    c->updateWithDelta(FRAME);
+    EXPECT_NE(pf::Random::global().state(), before) << "the tick draws the ambience's volume";
+    tick = tickBefore;
 }
 
 TEST_F(CraftWindowRun, StartShowsTheTimingGameTheActionPushesTheCursorAndCollectEndsIt) {
