@@ -11,7 +11,9 @@
 #include "input/cJoypadDevice.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Sprite.h"
 #include "text/cLanguage.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
@@ -229,6 +231,24 @@ TEST_F(MessageBox, TextEntryKeepsTheTypedTextForTheYesActionAndJoypadCancelDelet
     EXPECT_FALSE(kb->mIsActive);
     ASSERT_EQ(rec.mSeen.size(), 1u);
     EXPECT_EQ(rec.mSeen[0].typed, "Ab");
+}
+
+// A prompt for the second seat shows that seat's joypad pictures beside the keys, not the main seat's.
+TEST_F(MessageBox, APromptShowsTheTypingSeatsKeyPictures) {
+    cJoypadDevice device(0);
+    pf::Sprite start;
+    device.mButton_Start->mKeySprite = &start;
+    cJoypadWrapper* pad = mSeat2->mInputManager_Mem->mJoypadWrapper.get();
+    pad->mJoypadDevice = &device;
+    mSeat2->mInputManager_Mem->mMostRecentlyUsedInputMethod = cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD;
+    cWindow_Message::reqNew_STRING_INPUT(mSeat2.get(), "name?", nullptr, nullptr, "", "",
+                                         cGUIModule_OnScreenKeyboard::TYPE_TEXT_SPACES_ALLOWED, 14);
+    cGUIModule_OnScreenKeyboard* kb = box->mOnScreenKeyboardModule.get();
+    ASSERT_NE(kb->mKeySprite_Confirm, nullptr);
+    EXPECT_TRUE(kb->mKeySprite_Confirm->activeSelf());
+    EXPECT_EQ(kb->mKeySprite_Confirm->getComponent<pf::Image>()->sprite(), &start);
+    cWindow_Message::button_OKClicked();
+    pad->mJoypadDevice = nullptr;
 }
 
 // The second seat's boxes go when it leaves; the main seat's box returns.

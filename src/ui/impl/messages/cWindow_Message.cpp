@@ -423,6 +423,8 @@ void cWindow_Message::showEntry(cWindow_Message_Entry* e) {
                                                e->mStringInput_MaxCharacters);
         mOnScreenKeyboardModule->setActive(true);
         requestComplete(0.1f);
+        // The joypad pictures beside the keys are those of the seat that types.
+        mOnScreenKeyboardModule->syncKeySprites(mLinkedPlayer);
         return;
     }
     requestComplete(0.05f);
