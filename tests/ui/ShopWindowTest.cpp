@@ -319,6 +319,9 @@ TEST_F(ShopWindow, TheJoypadMapsFollowTheirTables) {
     EXPECT_EQ(w->mButton_Close->mExtension_Joypad->mButtonD, std::vector<cGUIButton*>{w->getBuyButton(0)});
     EXPECT_EQ(w->mPageSystem->mButton_PagePrev->mExtension_Joypad->mButtonR,
               std::vector<cGUIButton*>{w->mPageSystem->mButton_PageNext});
+    // Each entry's item slot knows which entry of the page it is.
+    for (int i = 0; i < w->mSlotsPerShop; i++)
+        EXPECT_EQ(entry(i)->mItemSlot->mIndexInGUISlot, i);
     // Rightward moves lead into the set's own list of windows to the right, which lives as long as the set.
     for (cGUIButton* b : {w->getBuyButton(0), w->getBuyButton(4), w->mPageSystem->mButton_PageNext})
         EXPECT_EQ(b->mExtension_Joypad->mTravelToWindowR, &set->mWindowArray_PossibleGUINavToRight);

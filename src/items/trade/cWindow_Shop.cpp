@@ -97,7 +97,7 @@ void cWindow_Shop::fullyInit() {
         pf::Object* s = o ? o->findChild(name) : nullptr;
         if (!s && items) s = items->findChild(name);
         if (!s) cUtil::log("ERROR - the shop window has no child " + name);
-        auto slot = std::make_unique<cGUIButtonCollection_ShopSlot>(this, s);
+        auto slot = std::make_unique<cGUIButtonCollection_ShopSlot>(this, s, i);
         pf::Object* buy = s ? s->findChild(cGUIButtonCollection_ShopSlot::CHILD_BUY) : nullptr;
         mButton_ShopSlot_Animator.push_back(buy ? buy->getComponent<pf::Animator>() : nullptr);
         mButton_ShopSlot.push_back(std::move(slot));
