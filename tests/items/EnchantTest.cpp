@@ -98,6 +98,13 @@ TEST_F(Enchanting, UsingAGemOpensTheWindowBesideTheInventoryWithTheGemPlaced) {
     EXPECT_TRUE(world.seat->mPlayerWindow->mWindow_Inventory_Player->mIsActive);
     EXPECT_EQ(w->mGemSlots[0].mLinkedItem, g);
     EXPECT_TRUE(w->isItemBeingUsedInAnySlot(g));
+    // The gem's slot stands for the gem itself and shows no count.
+    const cGUIButton_InvSlot* slot = w->mGemSlots[0].mButtonInvSlot;
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->mLinkedItem, g);
+    EXPECT_EQ(slot->mLinkedItemData, nullptr);
+    ASSERT_NE(slot->mText_Quantity, nullptr);
+    EXPECT_EQ(slot->mText_Quantity->text(), "");
     // The two buttons say what they do.
     for (const char* b : {"buttonCancel/text", "buttonConfirm/text"}) {
         pf::Object* caption = w->object()->findChild(b);

@@ -22,8 +22,10 @@
 #include "saves/cGameSaveManager.h"
 #include "support/ScreenProbe.h"
 #include "text/cLanguage.h"
+#include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
 #include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/input/cJoypadWrapper.h"
 
 namespace {
 using itemsfixture::ItemWorld;
@@ -261,6 +263,25 @@ TEST_F(RewardsWindow, PagesGoFromNewestToOldestAndResetTheSelection) {
     d.rewardsPending_RemoveFirst(&triple);
     window->sync(false, true);
     EXPECT_FALSE(window->mPageSystem_MainGameObject->activeSelf());
+}
+
+// A shoulder press turns the page; the cursor on a row the next reward does not have moves to one it has.
+TEST_F(RewardsWindow, AShoulderPageTurnMovesTheJoypadCursorOffARowTheNextRewardHides) {
+    cPlayerData& d = *world.data();
+    d.rewardsPending_Add(&single);
+    d.rewardsPending_Add(&triple);
+    cWindow_Rewards::setActive_OnlyIfHasRewards(world.seat, true);
+    ASSERT_EQ(window->mCurrentlySyncedReward, &triple);
+    cJoypadWrapper pad(nullptr);
+    pad.mGUINav_CurrentWindow = window;
+    pad.mGUINav_CurrentButton = window->mRewardOptionArray[2].mButtonSelect;
+    cClickInfo shoulder(world.seat);
+    shoulder.mJoypad = &pad;
+    shoulder.mJoypad_R1 = true;
+    EXPECT_TRUE(window->button_HandleClick(nullptr, &shoulder));
+    ASSERT_EQ(window->mCurrentlySyncedReward, &single);
+    EXPECT_FALSE(window->mRewardOptionArray[2].mButtonSelect->isActive());
+    EXPECT_EQ(pad.mGUINav_CurrentButton, window->mRewardOptionArray[0].mButtonSelect);
 }
 
 TEST_F(RewardsWindow, AnOptionNamingNoItemRowShowsTheErrorTextAndNoPicture) {

@@ -5,6 +5,7 @@
 
 #include "../platform/RenderTestUtil.h"
 #include "GUIFixture.h"
+#include "core/cUtil.h"
 #include "items/DBItem.h"
 #include "items/ItemsFixture.h"
 #include "items/crafting/DBRecipe.h"
@@ -15,6 +16,7 @@
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_Journal.h"
 #include "platform/Label.h"
+#include "platform/Random.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
 #include "platform/RichText.h"
@@ -22,6 +24,7 @@
 #include "story/cInteractionManager.h"
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
+#include "ui/cGUIManager.h"
 #include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
@@ -201,6 +204,59 @@ TEST_F(CraftWindowRun, ADragFromASlotMovesTheIngredientOrTakesItOut) {
     EXPECT_EQ(c->mItemDataSlots.mItemDataSlot[2], nullptr);
     EXPECT_EQ(c->mItemDataSlots.getNextEmptySlotIndex(), 0);
     EXPECT_EQ(world.hero.mInventory->getQuantity(meat), 7) << "a slot only names a kind: nothing left the bag";
+}
+
+// An inventory item let go over the window itself (not over a slot) takes the first free slot, and the window
+// shows what it now makes: the result, its chance and a Start to press.
+TEST_F(CraftWindowRun, AnItemDroppedOnTheWindowOutsideTheSlotsIsPlacedAndTheResultShown) {
+    world.give(meat, 7);
+    openStation();
+    cWindow_Crafting* c = w();
+    cWindow_Inventory_Player* inv = set->mWindow_Inventory_Player;
+    cGUIButton_InvSlot* from = nullptr;
+    for (cGUIButton_InvSlot* b : inv->mButton_InventorySlot)
+        if (b->mLinkedItem && b->mLinkedItem->mItemData == meat) from = b;
+    ASSERT_NE(from, nullptr);
+    cDragAndDropManager& drag = *world.seat->mDragAndDropManager;
+    drag.setDrag_FromInventory(&click(world.seat, from->screenPosition()), world.hero.mInventory, from->mLinkedItem,
+                               from);
+    ASSERT_TRUE(drag.mIsActive);
+    // The skill line: inside the window, over no button.
+    drag.mCurrentDragPosition = c->object()->findChild("Skill")->getComponent<pf::RectTransform>()->worldPosition();
+    cWindow* over = nullptr;
+    cGUIButton* button = nullptr;
+    ASSERT_TRUE(cGUIManager::hovering_GetIsOverWindow(world.seat, &click(world.seat, drag.mCurrentDragPosition),
+                                                      drag.mCurrentDragPosition, over, button, {}, 1.09f));
+    ASSERT_EQ(over, c);
+    ASSERT_EQ(button, nullptr);
+    drag.processDrop();
+    EXPECT_EQ(c->mItemDataSlots.mItemDataSlot[0], meat);
+    EXPECT_EQ(c->mRecipeResolvedCurrent, recipe);
+    EXPECT_EQ(c->mInvSlot_Result->mLinkedItemData, stew);
+    EXPECT_FALSE(c->mGameObject_Result_QuestionMark->activeSelf());
+    EXPECT_NE(c->mText_Success->text().find("% 成功"), std::string::npos) << c->mText_Success->text();
+    EXPECT_TRUE(c->mButton_Confirm->mClickEnabled);
+}
+
+// While a craft runs the station's ambience sounds on the game's one-second tick, at a volume drawn for it; a long
+// frame without that tick draws nothing.
+TEST_F(CraftWindowRun, TheAmbienceOfARunningCraftKeepsTheGamesOneSecondTick) {
+    world.give(meat, 4);
+    openStation();
+    cWindow_Crafting* c = w();
+    clickInventoryItem(meat);
+    c->button_HandleClick(c->mButton_Confirm, &click(world.seat, {0, 0}));
+    ASSERT_TRUE(c->craftState_IsCrafting());
+    bool& tick = cUtil::mUniversalTimeLeft_ActiveThisFrame[cUtil::mUniversalTimeLeft_1000ms];
+    const bool tickBefore = tick;
+    tick = false;
+    const pf::Random::State before = pf::Random::global().state();
+    c->updateWithDelta(1.5f);
+    EXPECT_EQ(pf::Random::global().state(), before) << "no tick, no ambience";
+    tick = true;
+    c->updateWithDelta(FRAME);
+    EXPECT_NE(pf::Random::global().state(), before) << "the tick draws the ambience's volume";
+    tick = tickBefore;
 }
 
 TEST_F(CraftWindowRun, StartShowsTheTimingGameTheActionPushesTheCursorAndCollectEndsIt) {

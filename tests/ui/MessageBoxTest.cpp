@@ -11,10 +11,14 @@
 #include "input/cJoypadDevice.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Sprite.h"
 #include "text/cLanguage.h"
-#include "ui/messages/cGUIProgressBar.h"
+#include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cGUIProgressBar.h"
 #include "ui/messages/cWindow_Message.h"
 
 namespace {
@@ -229,6 +233,24 @@ TEST_F(MessageBox, TextEntryKeepsTheTypedTextForTheYesActionAndJoypadCancelDelet
     EXPECT_EQ(rec.mSeen[0].typed, "Ab");
 }
 
+// A prompt for the second seat shows that seat's joypad pictures beside the keys, not the main seat's.
+TEST_F(MessageBox, APromptShowsTheTypingSeatsKeyPictures) {
+    cJoypadDevice device(0);
+    pf::Sprite start;
+    device.mButton_Start->mKeySprite = &start;
+    cJoypadWrapper* pad = mSeat2->mInputManager_Mem->mJoypadWrapper.get();
+    pad->mJoypadDevice = &device;
+    mSeat2->mInputManager_Mem->mMostRecentlyUsedInputMethod = cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD;
+    cWindow_Message::reqNew_STRING_INPUT(mSeat2.get(), "name?", nullptr, nullptr, "", "",
+                                         cGUIModule_OnScreenKeyboard::TYPE_TEXT_SPACES_ALLOWED, 14);
+    cGUIModule_OnScreenKeyboard* kb = box->mOnScreenKeyboardModule.get();
+    ASSERT_NE(kb->mKeySprite_Confirm, nullptr);
+    EXPECT_TRUE(kb->mKeySprite_Confirm->activeSelf());
+    EXPECT_EQ(kb->mKeySprite_Confirm->getComponent<pf::Image>()->sprite(), &start);
+    cWindow_Message::button_OKClicked();
+    pad->mJoypadDevice = nullptr;
+}
+
 // The second seat's boxes go when it leaves; the main seat's box returns.
 TEST_F(MessageBox, RemovingAPlayersEntriesBringsBackTheOthers) {
     cWindow_Message::reqNew_OK(mSeat1.get(), "main", nullptr);
@@ -273,11 +295,22 @@ TEST_F(MessageBox, ItemRowsAreCentred) {
                 << n;
         EXPECT_EQ(box->mTMP_Context_TalkingAboutItem->text(), "items");
         EXPECT_EQ(box->mTMP_Context->text(), "");
+        // Each slot is the listed item: linked to it and showing its own quantity.
+        for (int i = 0; i < want; i++) {
+            EXPECT_EQ(box->mButton_InvSlot[size_t(i)]->mLinkedItem, e->mItemArray[size_t(i)].get()) << n;
+            EXPECT_EQ(box->mButton_InvSlot[size_t(i)]->mText_Quantity->text(), std::to_string(i + 1)) << n;
+        }
+        // With a row on show the answers find it by place, so the joypad can go back up to it.
+        for (cGUIButton* b : {box->mButton_OK, box->mButton_Yes, box->mButton_No})
+            EXPECT_TRUE(b->mExtension_Joypad->mOverride_CalculateNearest) << n;
         cWindow_Message::button_OKClicked();
     }
     cWindow_Message::reqNew_YES_NO(nullptr, "no items", nullptr, nullptr, "", nullptr);
     EXPECT_TRUE(shownSlots().empty());
     EXPECT_EQ(box->mTMP_Context->text(), "no items");
+    for (cGUIButton* b : {box->mButton_OK, box->mButton_Yes, box->mButton_No})
+        EXPECT_FALSE(b->mExtension_Joypad->mOverride_CalculateNearest);
+    EXPECT_EQ(box->mButton_InvSlot[0]->mLinkedItem, nullptr);
 }
 
 // Received items with 5 slots: 0 items show nothing, 5 one page, 6 two pages with the last item's

@@ -6,6 +6,7 @@
 
 #include "../platform/RenderTestUtil.h"
 #include "GUIFixture.h"
+#include "entities/cCharacterData.h"
 #include "entities/cPlayer.h"
 #include "items/ItemsFixture.h"
 #include "items/trade/DBShop.h"
@@ -233,6 +234,35 @@ TEST_F(ShopWindow, TheDetailPanelShowsAnOffersPriceItsLockAndTheSellPriceOfCarri
     EXPECT_EQ(panelText(panel->object()).find(sell), std::string::npos);
 }
 
+// The keeper who prices a hovered carried item: the open shop's, else the open confirmation's, else none.
+TEST_F(ShopWindow, TheKeeperOfAnOpenShopOrOfAPendingTradePricesTheSeatsItems) {
+    cCharacterData shopKeeper;
+    cCharacterData tradeKeeper;
+    cItemData* tea = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Tea");
+    cItem* carried = world.give(tea, 3);
+    ASSERT_NE(carried, nullptr);
+    cWindow_Shop* w = set->mWindow_Shop;
+    cWindow_ShopConfirm* c = set->mWindow_ShopConfirm;
+    struct Case {
+        const char* name;
+        bool shopOpen;
+        bool tradeOpen;
+        cCharacterData* want;
+    };
+    for (const Case& k :
+         {Case{"the shop and a trade", true, true, &shopKeeper}, Case{"the shop alone", true, false, &shopKeeper},
+          Case{"a trade alone", false, true, &tradeKeeper}, Case{"neither", false, false, nullptr}}) {
+        SCOPED_TRACE(k.name);
+        w->setShopData(shop, &shopKeeper);
+        c->setData_Sell(&world.hero, carried, &tradeKeeper);
+        w->setActive(k.shopOpen, false);
+        c->setActive(k.tradeOpen, false);
+        EXPECT_EQ(set->getShopSourceCharacter(), k.want);
+        c->setActive(false, false);
+        w->setActive(false, false);
+    }
+}
+
 TEST_F(ShopWindow, AFewEntriesGreyThePageButtonsAndABadFlagOpensNothing) {
     cShopData* small = nullptr;
     DBShop::cr(small, 2);
@@ -289,6 +319,12 @@ TEST_F(ShopWindow, TheJoypadMapsFollowTheirTables) {
     EXPECT_EQ(w->mButton_Close->mExtension_Joypad->mButtonD, std::vector<cGUIButton*>{w->getBuyButton(0)});
     EXPECT_EQ(w->mPageSystem->mButton_PagePrev->mExtension_Joypad->mButtonR,
               std::vector<cGUIButton*>{w->mPageSystem->mButton_PageNext});
+    // Each entry's item slot knows which entry of the page it is.
+    for (int i = 0; i < w->mSlotsPerShop; i++)
+        EXPECT_EQ(entry(i)->mItemSlot->mIndexInGUISlot, i);
+    // Rightward moves lead into the set's own list of windows to the right, which lives as long as the set.
+    for (cGUIButton* b : {w->getBuyButton(0), w->getBuyButton(4), w->mPageSystem->mButton_PageNext})
+        EXPECT_EQ(b->mExtension_Joypad->mTravelToWindowR, &set->mWindowArray_PossibleGUINavToRight);
 }
 
 TEST_F(ShopWindow, TheShopAndItsConfirmationAreDrawn) {

@@ -113,8 +113,6 @@ public:
     pf::Label* mCrafting_Minigame_Text_Low = nullptr;
     pf::Label* mCrafting_Minigame_Text_Mid = nullptr;
     pf::Label* mCrafting_Minigame_Text_High = nullptr;
-    // The 1000 ms beat of the station's ambience while a craft runs.
-    float mAmbienceTimer = 0.0f;
     // The stand-in buttons' own tints (packed RGBA), which the clickable and greyed colours multiply.
     std::unordered_map<const pf::Image*, uint32_t> mButtonTints;
 

@@ -774,7 +774,7 @@ void cWindow_Crafting::update() {
     updateWithDelta(pf::Time::deltaTime());
 }
 
-void cWindow_Crafting::updateWithDelta(float dtIn) {
+void cWindow_Crafting::updateWithDelta(float) {
     if (!mIsActive || !mRecipeActivity) return;
     cRecipeActivity* a = mRecipeActivity;
     if (a->mState == cRecipeActivity::STATE_FINISHED && a->mIsCompleteAndNotBeenGUISyncedYet) {
@@ -782,10 +782,8 @@ void cWindow_Crafting::updateWithDelta(float dtIn) {
         craftState_SetFromRecipeActivity(nullptr, a, false, true);
     } else if (a->mState == cRecipeActivity::STATE_CRAFTING) {
         syncMinigame();
-        mAmbienceTimer += dtIn;
-        if (mAmbienceTimer >= 1.0f) {
-            mAmbienceTimer -= 1.0f;
-            if (mCraftSkill) cAudioSFX::play(mCraftSkill->mSFX_Ambience, cUtil::randomFloat(0.4f, 0.8f));
-        }
+        // On the game's one-second tick, so every station's ambience keeps the same beat.
+        if (mCraftSkill && cUtil::isUniversalTimeActiveThisFrame_1000ms())
+            cAudioSFX::play(mCraftSkill->mSFX_Ambience, cUtil::randomFloat(0.4f, 0.8f));
     }
 }

@@ -61,10 +61,7 @@ bool carries(const cInventory* inv, const cItem* itemIn) {
 
 void cWindow_Enchanting_Sub::setItem(cItem* itemIn) {
     mLinkedItem = itemIn;
-    if (mButtonInvSlot) {
-        mButtonInvSlot->setFromItem(itemIn, nullptr, false);
-        mButtonInvSlot->mLinkedItem = itemIn;
-    }
+    if (mButtonInvSlot) mButtonInvSlot->setFromItem_Enchanting(itemIn);
 }
 
 void cWindow_Enchanting_Sub::setEnabled(bool valIn, bool resetItemIfFalse) {

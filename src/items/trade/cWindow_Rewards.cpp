@@ -333,6 +333,8 @@ bool cWindow_Rewards::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoI
     if (clickInfoIn && clickInfoIn->mJoypad && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1)) {
         mPageSystem.page_Change(clickInfoIn->mJoypad_L1 ? -1 : 1, true);
         sync(false, true);
+        // A reward with fewer options hides the rows past its own; the cursor must not stay on one.
+        clickInfoIn->mJoypad->guiNav_LookForNewOnSameWindow_IfCurrentButtonIsNoLongerActive();
         return true;
     }
     if (!bIn) return false;

@@ -97,7 +97,7 @@ void cWindow_Shop::fullyInit() {
         pf::Object* s = o ? o->findChild(name) : nullptr;
         if (!s && items) s = items->findChild(name);
         if (!s) cUtil::log("ERROR - the shop window has no child " + name);
-        auto slot = std::make_unique<cGUIButtonCollection_ShopSlot>(this, s);
+        auto slot = std::make_unique<cGUIButtonCollection_ShopSlot>(this, s, i);
         pf::Object* buy = s ? s->findChild(cGUIButtonCollection_ShopSlot::CHILD_BUY) : nullptr;
         mButton_ShopSlot_Animator.push_back(buy ? buy->getComponent<pf::Animator>() : nullptr);
         mButton_ShopSlot.push_back(std::move(slot));
@@ -115,9 +115,12 @@ void cWindow_Shop::joypad_SetupMapping() {
                                              cGameSettings::INPUT_JOYPAD_DEFAULTANCHORY)
                  : nullptr;
     };
-    const std::vector<cWindow*> right = mUsePlayerWindowCollectionScaling
-                                            ? mUsePlayerWindowCollectionScaling->mWindowArray_PossibleGUINavToRight
-                                            : std::vector<cWindow*>{};
+    // The extension keeps the list by reference: the set's own list (it changes as windows open),
+    // never a local copy that is gone when this returns.
+    static const std::vector<cWindow*> kNoWindows;
+    const std::vector<cWindow*>& right = mUsePlayerWindowCollectionScaling
+                                             ? mUsePlayerWindowCollectionScaling->mWindowArray_PossibleGUINavToRight
+                                             : kNoWindows;
     cGUIButton* next = mPageSystem->mButton_PageNext;
     cGUIButton* prev = mPageSystem->mButton_PagePrev;
     std::vector<cGUIButton*> buysLastFirst;

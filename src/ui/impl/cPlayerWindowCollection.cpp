@@ -144,7 +144,10 @@ void cPlayerWindowCollection::findWindowsInChildren() {
 }
 
 cCharacterData* cPlayerWindowCollection::getShopSourceCharacter() const {
-    return mWindow_Shop && mWindow_Shop->mIsActive ? mWindow_Shop->mSourcedFromCharacter : nullptr;
+    if (mWindow_Shop && mWindow_Shop->mIsActive) return mWindow_Shop->mSourcedFromCharacter;
+    // A pending trade prices with the keeper it was opened with, even once the shop list is gone.
+    if (mWindow_ShopConfirm && mWindow_ShopConfirm->mIsActive) return mWindow_ShopConfirm->mSourceShopCharacter;
+    return nullptr;
 }
 
 cPlayerWindowCollection* cPlayerWindowCollection::staticContainer_GetForPlayer(cPlayer* playerIn) {

@@ -40,8 +40,9 @@ public:
     pf::Color32 mBuyImage_BaseColor{255, 255, 255, 255};
     pf::Color32 mCoin_BaseColor{255, 255, 255, 255};
 
-    // Wraps the entry's children; a missing child is logged and left out.
-    cGUIButtonCollection_ShopSlot(cWindow* windowIn, pf::Object* gameObjectIn);
+    // Wraps the entry's children, its item slot numbered as the entry of the page; a missing child is logged and
+    // left out.
+    cGUIButtonCollection_ShopSlot(cWindow* windowIn, pf::Object* gameObjectIn, int slotIndexIn);
     // The stand-in entry layout with every child above.
     static pf::Object* buildTemplate(pf::Object* parentIn, const std::string& nameIn, float yIn, float widthIn);
     void setActive(bool valIn);

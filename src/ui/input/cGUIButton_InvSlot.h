@@ -66,6 +66,8 @@ public:
                                 cPlayerData* playerDataIn);
     // A hotbar slot showing an ability: no quantity, glow or equipped mark.
     void setFromAbilityData_Hotbar(cAbilityData* abilityIn, cPlayerData* playerDataIn);
+    // A gem or target in the enchanting window: the item itself, with no count, mark or cooldown.
+    void setFromItem_Enchanting(cItem* itemIn);
 
 private:
     void writeQuantity(const std::string& textIn, const cEngineColor& colIn);

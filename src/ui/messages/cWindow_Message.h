@@ -48,9 +48,8 @@ public:
     pf::Label* mTMP_Context = nullptr;
     pf::Label* mTMP_Context_TalkingAboutItem = nullptr;
     cGUIButton* mButton_StringInput = nullptr;
-    // One slot per child of "buttonItemContainer", with the item each shows.
-    std::vector<cGUIButton*> mButton_InvSlot;
-    std::vector<const cItem*> mButton_InvSlot_LinkedItem;
+    // One item slot per child of "buttonItemContainer"; each links the item it shows.
+    std::vector<cGUIButton_InvSlot*> mButton_InvSlot;
     std::shared_ptr<cAction> mAction_Yes;
     std::shared_ptr<cAction> mAction_No;
     pf::Object* mItemIdentify_GameObject = nullptr;

@@ -395,7 +395,7 @@ void cDragAndDropManager::drop_FromInventory() {
         if (slot)
             craft->setItemSlot(slot, item, true);
         else
-            craft->addToAvailableItemSlot(item);
+            craft->addToAvailableItemSlot(item, true);
         return;
     }
     if (auto* ench = dynamic_cast<cWindow_Enchanting*>(w)) {

@@ -23,7 +23,8 @@ template <typename T> T* child(pf::Object* o, const char* name) {
 }
 } // namespace
 
-cGUIButtonCollection_ShopSlot::cGUIButtonCollection_ShopSlot(cWindow* windowIn, pf::Object* gameObjectIn)
+cGUIButtonCollection_ShopSlot::cGUIButtonCollection_ShopSlot(cWindow* windowIn, pf::Object* gameObjectIn,
+                                                             int slotIndexIn)
     : mGameObject(gameObjectIn) {
     mImage_Coin = child<pf::Image>(gameObjectIn, CHILD_COIN);
     mImage_LockedGraphic = child<pf::Image>(gameObjectIn, CHILD_LOCKED);
@@ -37,6 +38,7 @@ cGUIButtonCollection_ShopSlot::cGUIButtonCollection_ShopSlot(cWindow* windowIn, 
         mBuyButton = windowIn->button_CreateFromUIImageTransform(b, nullptr, -1, cWindow::AUDIOTYPE_NORMALCLICK);
     if (pf::Object* s = gameObjectIn->findChild(CHILD_ITEMSLOT)) {
         mItemSlot = windowIn->button_CreateFromUIImageTransform_AsInvSlot(s, nullptr, cWindow::AUDIOTYPE_NORMALCLICK);
+        mItemSlot->mIndexInGUISlot = slotIndexIn;
         // The supply is unlimited: no quantity is shown.
         mItemSlot->setQuantityBlank();
     }

@@ -236,6 +236,21 @@ void cGUIButton_InvSlot::setFromItemData_Hotbar(cItemData* itemDataIn, bool isEq
     setItemGlow(itemDataIn->mColorGlow ? &*itemDataIn->mColorGlow : nullptr);
 }
 
+void cGUIButton_InvSlot::setFromItem_Enchanting(cItem* itemIn) {
+    mLinkedItem = itemIn;
+    mLinkedItemData = nullptr;
+    if (!itemIn || !itemIn->mItemData) {
+        empty();
+        return;
+    }
+    cItemData* d = itemIn->mItemData;
+    setItemSprite(d->mSprite);
+    setEquipped(false);
+    setCooldown(0, 1, false);
+    setQuantityBlank();
+    setItemGlow(d->mColorGlow ? &*d->mColorGlow : nullptr);
+}
+
 void cGUIButton_InvSlot::setFromAbilityData_Hotbar(cAbilityData* abilityIn, cPlayerData* playerDataIn) {
     if (!abilityIn) {
         empty();

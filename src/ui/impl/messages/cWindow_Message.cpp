@@ -24,6 +24,7 @@
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUITemplates.h"
+#include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadExtension_Window.h"
 #include "ui/input/cJoypadWrapper.h"
@@ -221,11 +222,8 @@ void cWindow_Message::fullyInit() {
     if (pf::Object* bar = o->findChild("enchantPanel/progressBar"))
         mItemEnchant_ProgressBar = bar->getComponent<cGUIProgressBar>();
     if (pf::Object* slots = o->findChild("buttonItemContainer")) {
-        for (pf::Object* s : slots->children()) {
-            cGUIButton* b = button_CreateFromUIImageTransform(s, nullptr, -1, AUDIOTYPE_NORMALCLICK);
-            mButton_InvSlot.push_back(b);
-        }
-        mButton_InvSlot_LinkedItem.assign(mButton_InvSlot.size(), nullptr);
+        for (pf::Object* s : slots->children())
+            mButton_InvSlot.push_back(button_CreateFromUIImageTransform_AsInvSlot(s, nullptr, AUDIOTYPE_NORMALCLICK));
         mItemReceivedNotification_Items.reserve(mButton_InvSlot.size());
     }
     if (mOnScreenKeyboardModule)
@@ -425,6 +423,8 @@ void cWindow_Message::showEntry(cWindow_Message_Entry* e) {
                                                e->mStringInput_MaxCharacters);
         mOnScreenKeyboardModule->setActive(true);
         requestComplete(0.1f);
+        // The joypad pictures beside the keys are those of the seat that types.
+        mOnScreenKeyboardModule->syncKeySprites(mLinkedPlayer);
         return;
     }
     requestComplete(0.05f);
@@ -457,6 +457,9 @@ void cWindow_Message::setTitle(const std::string& titleIn) {
 void cWindow_Message::setItemButtons(int countIn, const std::vector<std::unique_ptr<cItem>>* itemsIn) {
     const int slots = static_cast<int>(mButton_InvSlot.size());
     const int n = (countIn < 1 || !itemsIn) ? 0 : std::min({countIn, slots, static_cast<int>(itemsIn->size())});
+    // With items on show the answers find the row by place, so a joypad can go back up to it.
+    for (cGUIButton* b : {mButton_OK, mButton_Yes, mButton_No})
+        if (b && b->mExtension_Joypad) b->mExtension_Joypad->mOverride_CalculateNearest = n > 0;
     float w = 0.0f;
     if (slots > 0 && mButton_InvSlot[0]->mGameObject) {
         pf::Object* first = mButton_InvSlot[0]->mGameObject;
@@ -464,29 +467,20 @@ void cWindow_Message::setItemButtons(int countIn, const std::vector<std::unique_
         w = (rt ? rt->size().x : 0.0f) * 1.1f * first->localScale().x;
     }
     for (int i = 0; i < slots; i++) {
-        cGUIButton* b = mButton_InvSlot[i];
+        cGUIButton_InvSlot* b = mButton_InvSlot[i];
         if (i >= n) {
             b->setActive(false);
-            mButton_InvSlot_LinkedItem[i] = nullptr;
+            b->mLinkedItem = nullptr;
             continue;
         }
-        const cItem* item = (*itemsIn)[i].get();
-        mButton_InvSlot_LinkedItem[i] = item;
+        cItem* item = (*itemsIn)[i].get();
         b->setActive(true);
-        pf::Object* o = b->mGameObject;
-        if (!o) continue;
-        if (auto* rt = o->getComponent<pf::RectTransform>())
+        b->mLinkedItem = item;
+        // The listed copies belong to no inventory: their own quantity is the one to show.
+        b->setFromItem(item, nullptr, true);
+        if (auto* rt = b->mGameObject ? b->mGameObject->getComponent<pf::RectTransform>() : nullptr)
             rt->setAnchoredPosition(
                 {-0.5f * w * static_cast<float>(n - 1) + w * static_cast<float>(i), rt->anchoredPosition().y});
-        if (pf::Object* icon = o->findChild("imageItem"))
-            if (auto* img = icon->getComponent<pf::Image>()) {
-                pf::Sprite* s = item->mItemData ? item->mItemData->mSprite : nullptr;
-                img->setSprite(s);
-                img->setColor(s ? pf::Color32{255, 255, 255, 255} : pf::Color32{0, 0, 0, 0});
-            }
-        if (pf::Object* q = o->findChild("textQuantity"))
-            if (auto* l = q->getComponent<pf::Label>())
-                l->setText(item->mQuantity > 1 ? fmt::format("x{}", item->mQuantity) : "");
     }
 }
 
