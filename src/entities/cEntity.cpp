@@ -29,6 +29,7 @@
 #include "entities/cCharacterData.h"
 #include "entities/cCreatureParty.h"
 #include "entities/cEntityData.h"
+#include "entities/cEntityExtension_PortalPersonal.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cEntityTemplates.h"
 #include "entities/cPathFinding_2DTopDown_ResolvedPath.h"
@@ -183,6 +184,9 @@ void cEntity::onDestroy() {
     for (cEntityPlaceholder* p : cEntityPlaceholder::mStaticArray)
         if (p->mLinkedEntity == this) p->mLinkedEntity = nullptr;
     mLinkedPlaceholder = nullptr;
+    // A portal pair outlives its owner in its pool; a reset must not reach back to a dead entity.
+    if (mExtension_PortalPersonal && mExtension_PortalPersonal->mLinkedEntity == this)
+        mExtension_PortalPersonal->mLinkedEntity = nullptr;
     if (mControlledByPlayer) player_RemoveControllingPlayer(mControlledByPlayer);
     for (cEntity*& s : cGameSaveParty::mPlayerEntitiesInGameSave)
         if (s == this) s = nullptr;
