@@ -51,6 +51,7 @@
 #include "platform/Templates.h"
 #include "story/cInteractionManager.h"
 #include "text/cLanguage.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "world/cFadeManager.h"
 #include "world/cMapHPBar.h"
 #include "world/cMapText_EntityName.h"
@@ -714,13 +715,16 @@ void cEntity::wander_Set(const cMapPosition* p) {
     mAI_WanderPosition = mAI_WanderPosition_Owned.get();
 }
 
-void cEntity::recalc_Entity(bool) {
+void cEntity::recalc_Entity(bool resyncWindowsIn) {
     mBuff_MovementSpeed = 1;
     mBuff_IsConfused = false;
     mSkeletonAlphaVal = 1;
-    if (mPlayerData)
+    if (mPlayerData) {
         mPlayerData->recalcAsPlayer();
-    else if (mCreaturePartyData)
+        // The steering player's open character windows show the new figures.
+        if (resyncWindowsIn && mControlledByPlayer && mControlledByPlayer->mPlayerWindow)
+            mControlledByPlayer->mPlayerWindow->sync_FromEntityRecalc();
+    } else if (mCreaturePartyData)
         mCreaturePartyData->recalcAsCreature();
     if (mExtension_Status) {
         for (int i = 0; i < mExtension_Status->mTotal; ++i) {
