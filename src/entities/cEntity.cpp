@@ -29,6 +29,7 @@
 #include "entities/cCharacterData.h"
 #include "entities/cCreatureParty.h"
 #include "entities/cEntityData.h"
+#include "entities/cEntityExtension_PortalPersonal.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cEntityTemplates.h"
 #include "entities/cPathFinding_2DTopDown_ResolvedPath.h"
@@ -50,6 +51,7 @@
 #include "platform/Templates.h"
 #include "story/cInteractionManager.h"
 #include "text/cLanguage.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "world/cFadeManager.h"
 #include "world/cMapHPBar.h"
 #include "world/cMapText_EntityName.h"
@@ -183,6 +185,9 @@ void cEntity::onDestroy() {
     for (cEntityPlaceholder* p : cEntityPlaceholder::mStaticArray)
         if (p->mLinkedEntity == this) p->mLinkedEntity = nullptr;
     mLinkedPlaceholder = nullptr;
+    // A portal pair outlives its owner in its pool; a reset must not reach back to a dead entity.
+    if (mExtension_PortalPersonal && mExtension_PortalPersonal->mLinkedEntity == this)
+        mExtension_PortalPersonal->mLinkedEntity = nullptr;
     if (mControlledByPlayer) player_RemoveControllingPlayer(mControlledByPlayer);
     for (cEntity*& s : cGameSaveParty::mPlayerEntitiesInGameSave)
         if (s == this) s = nullptr;
@@ -710,13 +715,16 @@ void cEntity::wander_Set(const cMapPosition* p) {
     mAI_WanderPosition = mAI_WanderPosition_Owned.get();
 }
 
-void cEntity::recalc_Entity(bool) {
+void cEntity::recalc_Entity(bool resyncWindowsIn) {
     mBuff_MovementSpeed = 1;
     mBuff_IsConfused = false;
     mSkeletonAlphaVal = 1;
-    if (mPlayerData)
+    if (mPlayerData) {
         mPlayerData->recalcAsPlayer();
-    else if (mCreaturePartyData)
+        // The steering player's open character windows show the new figures.
+        if (resyncWindowsIn && mControlledByPlayer && mControlledByPlayer->mPlayerWindow)
+            mControlledByPlayer->mPlayerWindow->sync_FromEntityRecalc();
+    } else if (mCreaturePartyData)
         mCreaturePartyData->recalcAsCreature();
     if (mExtension_Status) {
         for (int i = 0; i < mExtension_Status->mTotal; ++i) {

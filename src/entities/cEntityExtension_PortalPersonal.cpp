@@ -121,6 +121,9 @@ void cEntityExtension_PortalPersonal::staticContainer_RemoveAllMarkedForDeletion
 
 void cEntityExtension_PortalPersonal::staticContainer_ResetAll() {
     for (auto& p : mStaticContainer) {
+        // Both ends let go: an owner still pointing at a closed pair would reopen it over whoever gets it next.
+        if (p->mLinkedEntity && p->mLinkedEntity->mExtension_PortalPersonal == p.get())
+            p->mLinkedEntity->mExtension_PortalPersonal = nullptr;
         p->mLinkedEntity = nullptr;
         p->delete_(false);
         p->mMarkedForDeletion = false;

@@ -310,8 +310,8 @@ bool cPlayerData::sprint_CanSprint() const {
     const cPlayer* seat = mLinkedEntity->mControlledByPlayer;
     const cInputManager* im = seat ? seat->mInputManager_Mem.get() : nullptr;
     if (!im || im->mMovementVector.sqrLength() <= 0) return false;
-    // Deep water's sprint cancel arrives with the submersion rules.
-    return true;
+    // Wading deep enough holds a runner back.
+    return !mLinkedEntity->submerge_IsSubmerged_EnoughToCancelSprint();
 }
 
 void cPlayerData::sprint_Update() {
@@ -461,9 +461,9 @@ void cPlayerData::recalcAsPlayer_Equipment() {
         const cEquipSlot& slot = mEquipSlot[s];
         const cItemData* kind = slot.mItem ? slot.mItem->mItemData : nullptr;
         if (!kind) continue;
-        recalcAsPlayer_EquipWeapon(static_cast<int>(s), kind, t);
+        const int side = recalcAsPlayer_EquipWeapon(static_cast<int>(s), kind, t);
         if (!recalcAsPlayer_EquipSlotCounts(slot)) continue;
-        recalcAsPlayer_EquipBuffs(slot, kind, t);
+        recalcAsPlayer_EquipBuffs(slot, kind, side, t);
     }
     if (t.seenRanged && t.seenMelee) mAI_HasRangedAttack_FullyRanged = false;
     // Bare hands: a white arrow.
@@ -476,7 +476,7 @@ void cPlayerData::recalcAsPlayer_Equipment() {
     if (e) e->mBuff_MovementSpeed += mEquipment_PercentageOfArmour_Heavy * HEAVY_ARMOUR_MOVEMENT;
 }
 
-void cPlayerData::recalcAsPlayer_EquipWeapon(int index, const cItemData* kind, EquipTally& t) {
+int cPlayerData::recalcAsPlayer_EquipWeapon(int index, const cItemData* kind, EquipTally& t) {
     // The aim arrow takes the colour of each weapon's skill in slot order, so with two weapons the second stands.
     auto colourArrow = [&](const cItemData* k) {
         if (t.arrow && k->mSkillData)
@@ -497,7 +497,10 @@ void cPlayerData::recalcAsPlayer_EquipWeapon(int index, const cItemData* kind, E
         colourArrow(kind);
         noteRange(kind);
         t.mainSet = true;
-    } else if (index == DBEquipSlot::mEquipSlotIndex_Weapon_Secondary && kind->isWeapon()) {
+        return WEAPONSIDE_MAIN;
+    }
+    if (index == DBEquipSlot::mEquipSlotIndex_Weapon_Secondary && kind->isWeapon()) {
+        int side = WEAPONSIDE_MAIN;
         if (kind->mWeapon_Is2H) {
             mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn = const_cast<cItemData*>(kind);
             mCurrentWeapon_ResolvedProjectileDataContainer = kind->mCombat_BaseProjectileDataContainer;
@@ -511,10 +514,13 @@ void cPlayerData::recalcAsPlayer_EquipWeapon(int index, const cItemData* kind, E
                           : kind->mCombat_BaseProjectileDataContainer_WhenDualWielding;
             mCurrentWeapon_ResolvedProjectileDataContainer = set;
             t.secondarySet = true;
+            side = WEAPONSIDE_SECONDARY;
         }
         colourArrow(kind);
         noteRange(kind);
+        return side;
     }
+    return WEAPONSIDE_NONE;
 }
 
 // A slot that relies on another counts only while that one holds an item of the skill it asks for.
@@ -529,14 +535,15 @@ bool cPlayerData::recalcAsPlayer_EquipSlotCounts(const cEquipSlot& slot) const {
            otherItem->mItemData->mSkillData == row->mRelyOnOtherEquipSlotData_MustHaveThisItemSkillEquipped;
 }
 
-void cPlayerData::recalcAsPlayer_EquipBuffs(const cEquipSlot& slot, const cItemData* kind, EquipTally& t) {
+void cPlayerData::recalcAsPlayer_EquipBuffs(const cEquipSlot& slot, const cItemData* kind, int weaponSide,
+                                            EquipTally& t) {
     cEntity* e = mLinkedEntity;
     if (kind->mBaseType == cItemData::BASETYPE_AMMO)
         mCurrentWeaponHitData.mWeapon_Main.mItemDataAmmo = const_cast<cItemData*>(kind);
-    // The kind's buffs, then the item's own; a weapon's count towards its side of the hit record.
-    const bool countsAsMain = t.mainSet && mCurrentWeaponHitData.mWeapon_Main.mItemDataBasedOn == kind;
-    const bool countsAsSecondary =
-        !countsAsMain && t.secondarySet && mCurrentWeaponHitData.mWeapon_Secondary.mItemDataBasedOn == kind;
+    // The kind's buffs, then the item's own; a weapon's count towards the side its own slot gave it, so two swords
+    // of one kind each strengthen their own hand.
+    const bool countsAsMain = weaponSide == WEAPONSIDE_MAIN;
+    const bool countsAsSecondary = weaponSide == WEAPONSIDE_SECONDARY;
     const bool isWeapon = kind->isWeapon();
     auto applyBuff = [&](const cBuff& b, bool baseAttack) {
         if (e) e->recalc_CalcFromBuff(&b, isWeapon, 1);

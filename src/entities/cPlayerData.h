@@ -218,8 +218,10 @@ private:
     void recalcAsPlayer_ResetBuffs();
     void recalcAsPlayer_Passives();
     void recalcAsPlayer_Equipment();
-    void recalcAsPlayer_EquipWeapon(int index, const cItemData* kind, EquipTally& t);
+    // Which side of the hit record the slot's weapon took (WEAPONSIDE_...).
+    enum { WEAPONSIDE_NONE, WEAPONSIDE_MAIN, WEAPONSIDE_SECONDARY };
+    int recalcAsPlayer_EquipWeapon(int index, const cItemData* kind, EquipTally& t);
     bool recalcAsPlayer_EquipSlotCounts(const cEquipSlot& slot) const;
-    void recalcAsPlayer_EquipBuffs(const cEquipSlot& slot, const cItemData* kind, EquipTally& t);
+    void recalcAsPlayer_EquipBuffs(const cEquipSlot& slot, const cItemData* kind, int weaponSide, EquipTally& t);
     void recalcAsPlayer_SkillsAndTotals();
 };

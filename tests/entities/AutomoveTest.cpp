@@ -5,6 +5,7 @@
 #include "core/cGameTimer.h"
 #include "entities/cEntityExtension_Automove.h"
 #include "entities/cEntityExtension_Submerge.h"
+#include "input/cInputManager.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/SpriteMask.h"
 #include "platform/SpriteRenderer.h"
@@ -236,6 +237,35 @@ TEST_F(AutomoveTest, WadingSinksAndRaisesTheSkeletonBehindTheWaterMask) {
     EXPECT_TRUE(mask->activeSelf());
     EXPECT_EQ(maskedBy(), mask->getComponent<pf::SpriteMask>());
     cSpawnManager::mPrefab_SubmergeMask.clear();
+}
+
+} // namespace
+
+namespace {
+
+// A runner wading deep stops sprinting and cannot start again until the water lets go of it.
+TEST_F(AutomoveTest, WadingDeepCancelsASprint) {
+    cGameSettings::RULE_ENTITY_CANSPRINT = true;
+    cPlayer::staticContainer_Init();
+    cEntity* hero = cEntity::container_SpawnNew_AsPlayer(cPlayer::mMainPlayer);
+    hero->mMapPosition->set(12.5f, 10.5f, 0);
+    hero->initFromNewData(nullptr, true, false);
+    ASSERT_NE(hero->mTransform_SubMergeMaskLocation, nullptr) << "the player template has the submerge anchor";
+    cPlayerData* pd = hero->mPlayerData;
+    pd->mStatSP = pd->mStatTSP = 100;
+    cPlayer::mMainPlayer->mInputManager_Mem->mMovementVector = {1, 0};
+    struct Case {
+        bool wet;
+        bool sprinting;
+    };
+    for (const Case c : {Case{false, true}, Case{true, false}, Case{false, true}}) {
+        hero->submerge_Request(c.wet, true, false);
+        pd->sprintRequest();
+        pd->sprint_Update();
+        EXPECT_EQ(pd->mSprint_Active, c.sprinting) << (c.wet ? "wading" : "dry");
+    }
+    cPlayer::mMainPlayer->mInputManager_Mem->mMovementVector = {};
+    cGameSettings::RULE_ENTITY_CANSPRINT = false;
 }
 
 } // namespace

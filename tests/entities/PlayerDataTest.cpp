@@ -335,3 +335,74 @@ TEST_F(PlayerDataTest, WornBuffsAndDefenceSkillsJoinTheRecalculation) {
     recalc();
     EXPECT_FLOAT_EQ(record->mElementStats_Defence.mStat[cElementStats::ELEMENT_PHYSICAL], 5);
 }
+
+// Each weapon's attack buffs strengthen the hand its slot gives it, also when both hands hold the same kind.
+TEST_F(PlayerDataTest, EachHandTakesItsOwnWeaponsAttackBuffs) {
+    cBuff edge;
+    edge.mType = cBuff::TYPE_ELEMENTAL_MULT_ATTACK;
+    edge.mAmount = 0.5f;
+    edge.mCustomInt1 = cElementStats::ELEMENT_FIRE;
+    cItemData* dagger = kind(cItemData::SUBTYPE_WEAPON, false);
+    const auto fire = [&](bool mainHand) {
+        const auto& side =
+            mainHand ? record->mCurrentWeaponHitData.mWeapon_Main : record->mCurrentWeaponHitData.mWeapon_Secondary;
+        return side.mElementStats_Attack.mStat_MULT[cElementStats::ELEMENT_FIRE];
+    };
+    recalc();
+    const float plainMain = fire(true);
+    const float plainSecondary = fire(false);
+    struct Case {
+        cItemData* secondary;
+        const char* what;
+    };
+    for (const Case& c : {Case{sword, "two swords of one kind"}, Case{dagger, "a sword and a dagger"}}) {
+        sword->mBuff = {edge};
+        sword->mBuffTotal = 1;
+        dagger->mBuff = {edge};
+        dagger->mBuffTotal = 1;
+        record->equip_ResetToEmpty_ForLoading();
+        wear(6, sword);
+        wear(7, c.secondary);
+        recalc();
+        EXPECT_FLOAT_EQ(fire(true), plainMain + 0.5f) << c.what;
+        EXPECT_FLOAT_EQ(fire(false), plainSecondary + 0.5f) << c.what;
+    }
+}
+
+// Emptied for a load or a new game, the record keeps nothing of the last game but its level, mana and stamina,
+// which the loader reads and a new game sets.
+TEST_F(PlayerDataTest, EmptyingForALoadForgetsTheLastGame) {
+    cEntity foe, pet;
+    cCreatureParty petRecord(&pet), stored(nullptr);
+    pet.mCreaturePartyData = &petRecord;
+    record->creatureParty_Add(&pet);
+    record->creatureParty_Storage_Add(&stored);
+    record->mEXP = 40;
+    record->mLevel = 3;
+    record->mStatMP = 20;
+    record->mStatSP = 30;
+    record->mSpecialPower_IsActive = true;
+    record->sprint_SetActive_DontUseThisForRequests(true);
+    record->mSprint_Active_StillRequesting = true;
+    record->mAI_LastHitEntity = &foe;
+    record->mAbilityCoins_ = 2;
+    hero.mAI_CombatTarget = &foe;
+    hero.mAI_IsAttacking = true;
+
+    record->resetToEmpty_ForLoading();
+
+    EXPECT_EQ(record->mCreatureParty_EntityList_Total, 0);
+    EXPECT_EQ(record->mCreatureParty_Storage_Total, 0);
+    EXPECT_EQ(record->mEXP, 0);
+    EXPECT_FALSE(record->mSpecialPower_IsActive);
+    EXPECT_FALSE(record->mSprint_Active);
+    EXPECT_FALSE(record->mSprint_Active_StillRequesting);
+    EXPECT_FLOAT_EQ(record->mSprint_CurrentMult, 1);
+    EXPECT_EQ(record->mAI_LastHitEntity, nullptr);
+    EXPECT_EQ(record->mAbilityCoins_, 0);
+    EXPECT_EQ(hero.mAI_CombatTarget, nullptr) << "the character's own per-life state goes too";
+    EXPECT_FALSE(hero.mAI_IsAttacking);
+    EXPECT_EQ(record->mLevel, 3);
+    EXPECT_FLOAT_EQ(record->mStatMP, 20);
+    EXPECT_FLOAT_EQ(record->mStatSP, 30);
+}

@@ -1,6 +1,7 @@
 // Personal portal pairs: the pool, using a pair from either end, and closing after use from its target end.
 #include <gtest/gtest.h>
 
+#include "entities/cEntity.h"
 #include "entities/cEntityExtension_PortalPersonal.h"
 #include "world/cMapManager.h"
 
@@ -61,6 +62,24 @@ TEST_F(PortalPersonalTest, ThePoolGrowsByFiveWhenEveryPairIsOpen) {
     cEntityExtension_PortalPersonal::staticContainer_ResetAll();
     for (auto* p : open)
         EXPECT_FALSE(p->mIsActive_);
+}
+
+// Leaving the game lets every pair go at both ends: a hero who had one open gets a fresh pair in the next game and
+// never reopens a pair another character holds by then.
+TEST_F(PortalPersonalTest, ResetsLetTheOwnerGoSoTheNextGameDoesNotShareAPair) {
+    cEntity hero, partner;
+    hero.portalPersonalExtension_Get()->create(cMapPosition(3.5f, 3.5f, 1), cMapPosition(8.5f, 8.5f, 2), 0, 0, 0, 0,
+                                               false);
+    cEntityExtension_PortalPersonal::staticContainer_ResetAll();
+    EXPECT_EQ(hero.mExtension_PortalPersonal, nullptr);
+    cEntityExtension_PortalPersonal* theirs = partner.portalPersonalExtension_Get();
+    theirs->create(cMapPosition(1.5f, 1.5f, 1), cMapPosition(9.5f, 9.5f, 2), 0, 0, 0, 0, false);
+    cEntityExtension_PortalPersonal* mine = hero.portalPersonalExtension_Get();
+    mine->create(cMapPosition(4.5f, 4.5f, 1), cMapPosition(8.5f, 8.5f, 2), 0, 0, 0, 0, false);
+    EXPECT_NE(mine, theirs);
+    EXPECT_EQ(partner.mExtension_PortalPersonal, theirs);
+    EXPECT_TRUE(theirs->mIsActive_) << "the partner's pair stays open";
+    EXPECT_EQ(mine->mLinkedEntity, &hero);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "menus/MenusFixture.h"
 #include "menus/cWindow_Attributes.h"
 #include "platform/Label.h"
+#include "rules/cGameChanger.h"
 
 namespace {
 
@@ -88,6 +89,20 @@ TEST_F(AttributesWindow, ConfirmKeepsThePointsAndPendingPointsOutliveTheWindow) 
     EXPECT_FALSE(clickable(w->mButton_Confirm));
     EXPECT_EQ(w->getAttributeSubItem_FromGUIButton(row(3).mButton_Minus), &row(3));
     EXPECT_EQ(w->getAttributeSubItem_FromGUIButton(w->mButton_Confirm), nullptr);
+}
+
+// A level gained while the window is open (a fight won with the menu up in two-player mode) shows its new points
+// at once: the recalculation that follows the level-up resyncs the seat's open windows.
+TEST_F(AttributesWindow, ALevelGainedElsewhereShowsItsPointsInTheOpenWindow) {
+    cPlayerData* d = world.data();
+    d->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
+    d->mEXP = 0;
+    d->mEXPTNL = 10;
+    ASSERT_NE(w->mText_PointsLeft->text().find("1"), std::string::npos) << w->mText_PointsLeft->text();
+    cGameChanger::exp_Give(&world.hero, 15, 1, false, false);
+    ASSERT_EQ(d->mLevel, 1);
+    EXPECT_NE(w->mText_PointsLeft->text().find("6"), std::string::npos)
+        << "5 new points beside the one left: " << w->mText_PointsLeft->text();
 }
 
 TEST_F(AttributesWindow, JoypadStartsOnTheFirstPlusAndTheLinksWalkRowsThenTheButtons) {
