@@ -126,6 +126,14 @@ struct Pond : ::testing::Test {
         for (int i = 0; i < 200 && f->mCurrentState == FM::STATE_CASTING_DOINGCAST; i++)
             FM::state_Update(f, DT);
     }
+    // A half-second aim east, thrown onto the pond; true once the lure floats there.
+    bool castOntoTheWater() {
+        start();
+        if (!f) return false;
+        aimAndRelease(30);
+        flyOut();
+        return f->mCurrentState == FM::STATE_WAITING_FOR_BITE;
+    }
     std::string lastVisualLog() const {
         return cVisualLogManager::mData.empty() ? std::string() : cVisualLogManager::mData[0].mText;
     }
@@ -254,10 +262,7 @@ TEST_F(Pond, TheBiteRumblesTheSeatsPadAndTheLureIsInTheWorld) {
     input()->mJoypadWrapper->mJoypadDevice = &pad;
     pf::Input::reset();
     bait();
-    start();
-    aimAndRelease(30);
-    flyOut();
-    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    ASSERT_TRUE(castOntoTheWater());
     pf::Object* lure = nullptr;
     ASSERT_TRUE(f->hasActiveLureGameObject(lure));
     EXPECT_FLOAT_EQ(lure->position().x, f->mMinigame_LureObject.mPosition.x);
@@ -281,10 +286,7 @@ TEST_F(Pond, ALureThatCannotBeMadeStartsNoFishing) {
 
 TEST_F(Pond, NoBiteInTheFirstMomentsNorWhileReelingThenTheBiteTakesOneBait) {
     bait();
-    start();
-    aimAndRelease(30);
-    flyOut();
-    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    ASSERT_TRUE(castOntoTheWater());
     allTicks();
     for (int i = 0; i < 42; i++) // 0.7 s on the water
         FM::state_Update(f, DT);
@@ -558,10 +560,7 @@ TEST_F(Pond, ExperienceOfAFish) {
 
 TEST_F(Pond, AHeldReelCountsOnlyAfterAFreshPressInTheSameState) {
     bait();
-    start();
-    aimAndRelease(30);
-    flyOut();
-    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    ASSERT_TRUE(castOntoTheWater());
     cInputManagerButton& reel = input()->mButton_MouseButtonLeft;
     pf::Time::setFrameTimesForTest(DT, 1);
     const float startX = f->mMinigame_LureObject.mPosition.x;
@@ -612,10 +611,7 @@ TEST_F(Pond, ACastLetsGoOfWhatWasInReach) {
 // Ending is a change of state like any other: the reel press of the frame fishing ends in is spent with it.
 TEST_F(Pond, TheFrameFishingEndsInSpendsItsReelPress) {
     bait();
-    start();
-    aimAndRelease(30);
-    flyOut();
-    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    ASSERT_TRUE(castOntoTheWater());
     FM::state_Set(f, FM::STATE_LURE_BIT);
     ASSERT_EQ(f->mCurrentState, FM::STATE_LURE_BIT);
     f->mMinigame_LureBit_TimeLeftSinceBit = DT / 2;
@@ -630,10 +626,7 @@ TEST_F(Pond, TheFrameFishingEndsInSpendsItsReelPress) {
 TEST_F(Pond, AFishKindWithoutFishingDataEndsTheBiteWithOneLineAndKeepsTheBait) {
     DBFishingArea::mDefault_Data->mFishItemDataArray = {DBItemBH::rApple};
     bait();
-    start();
-    aimAndRelease(30);
-    flyOut();
-    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    ASSERT_TRUE(castOntoTheWater());
     FM::state_Set(f, FM::STATE_LURE_BIT);
     EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
     EXPECT_EQ(log.countHolding("has no fishing data"), 1);
