@@ -193,6 +193,7 @@ void cWindow_Ability::sync() {
     cPlayerData* p = playerData();
     if (!p) return;
     fullyInit();
+    frame_TellDetailPanels();
     cAbilityCategory* category = nullptr;
     cAbilityCategoryPage* page = nullptr;
     int32_t total = 0;

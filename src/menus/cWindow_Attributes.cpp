@@ -142,6 +142,7 @@ void cWindow_Attributes::syncToPlayer() {
     cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
     cPlayerData* d = e ? e->mPlayerData : nullptr;
     if (!mIsActive || !d) return;
+    frame_TellDetailPanels();
     fullyInit();
     d->attribute_RecalcPointsLeft();
     const int left = d->mAttribute_PointsToSpend;

@@ -1,8 +1,8 @@
 #include "menus/cWindow_CharacterFrame.h"
 
-#include "core/cGameSettings.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
+#include "entities/cPlayer.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -13,6 +13,7 @@
 #include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadExtension_Window.h"
@@ -118,6 +119,11 @@ void cWindow_CharacterFrame::onDeactivated() {
         mUsePlayerWindowCollectionScaling->closeNotify(this);
 }
 
+void cWindow_CharacterFrame::frame_TellDetailPanels() {
+    cPlayerWindowCollection* set = mLinkedPlayer ? mLinkedPlayer->mPlayerWindow : nullptr;
+    if (set && set->mWindow_SmartBoxMain) set->mWindow_SmartBoxMain->setSomethingChanged_ForceSyncSmartBoxes_();
+}
+
 cGUIButton* cWindow_CharacterFrame::frame_LinkedButton(int idIn) {
     cGUIPageSystem* pages = frame_PageSystem();
     switch (idIn) {
@@ -144,12 +150,10 @@ const std::vector<cWindow*>* cWindow_CharacterFrame::frame_LinkedWindows(int idI
 }
 
 void cWindow_CharacterFrame::joypad_ApplyLinks(const std::vector<Link>& linksIn) {
-    constexpr float ax = cGameSettings::INPUT_JOYPAD_DEFAULTANCHORX;
-    constexpr float ay = cGameSettings::INPUT_JOYPAD_DEFAULTANCHORY;
     for (const Link& l : linksIn) {
         cGUIButton* b = frame_LinkedButton(l.button);
         if (!b) continue;
-        cJoypadExtension_Button* j = b->joypad_CreateExtension(ax, ay);
+        cJoypadExtension_Button* j = b->joypad_CreateExtension(l.anchorX, l.anchorY);
         j->mPrioritiseButtonsOverWindows = l.buttonsFirst;
         auto fill = [this](const std::vector<int>& idsIn, cJoypadExtension_Button::Buttons& buttonsOut,
                            const cJoypadExtension_Button::Windows*& windowsOut) {

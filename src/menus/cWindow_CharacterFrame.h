@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cGameSettings.h"
 #include "platform/Math.h"
 #include "ui/cWindow.h"
 
@@ -43,6 +44,9 @@ public:
         int button;
         std::vector<int> up{}, down{}, left{}, right{};
         bool buttonsFirst = false;
+        // Where on the button the joypad cursor rests, as fractions of its width and height.
+        float anchorX = cGameSettings::INPUT_JOYPAD_DEFAULTANCHORX;
+        float anchorY = cGameSettings::INPUT_JOYPAD_DEFAULTANCHORY;
     };
 
     cGUIButton* mButton_Close = nullptr;
@@ -103,6 +107,8 @@ protected:
     virtual bool frame_PageTurn(int offsetIn);
     // What the close button and cancel do before the back sound.
     virtual void frame_Close() { setActive(false, true); }
+    // The first step of every redraw: the seat's detail panels rebuild although their subject stays the same.
+    void frame_TellDetailPanels();
     // A window's own button by its link-table number.
     virtual cGUIButton* frame_LinkButton(int) { return nullptr; }
 };

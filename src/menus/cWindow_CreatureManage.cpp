@@ -185,6 +185,7 @@ void cWindow_CreatureManage::onActivated() {
 
 void cWindow_CreatureManage::sync() {
     if (!mIsActive || !mLinkedPlayer) return;
+    frame_TellDetailPanels();
     fullyInit();
     cCreatureParty* r = nullptr;
     float h = 0.0f, total = 0.0f;

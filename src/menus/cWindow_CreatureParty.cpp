@@ -157,6 +157,7 @@ void cWindow_CreatureParty::sync() {
     cEntity* e = mLinkedPlayer->mCurrentlyControllingEntity;
     cPlayerData* p = e ? e->mPlayerData : nullptr;
     if (!p) return;
+    frame_TellDetailPanels();
     fullyInit();
     // One party page, then ten stored creatures a page, with an empty storage page always there to turn to.
     const int pages = (p->mCreatureParty_Storage_Total - 1) / ROWS_PER_PAGE + 2;

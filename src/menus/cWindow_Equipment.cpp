@@ -263,13 +263,10 @@ bool cWindow_Equipment::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo* clickI
             return true;
         }
         if (!clickInfoIn || clickInfoIn->mMouse_RightClick || clickInfoIn->mJoypad_Submit) {
-            // An empty slot is still a use: the rule hub answers it with its cannot-use sound.
-            if (!item) {
-                cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
-                cGameChanger::item_RequestUseItem(static_cast<cItem*>(nullptr), e, true);
-            } else {
-                cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(this, item, mLinkedPlayer, false);
-            }
+            // A use of a worn item takes it off, even where its kind has a second use; an empty slot is still a
+            // use, which the rule hub answers with its cannot-use sound.
+            cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
+            cGameChanger::item_RequestUseItem(item, e, true);
             return true;
         }
         if (!item) return false;

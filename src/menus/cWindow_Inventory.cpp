@@ -10,7 +10,6 @@
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/trade/cWindow_Enchanting.h"
-#include "menus/cWindow_Inventory_Player.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
@@ -274,11 +273,8 @@ bool cWindow_Inventory::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo* clickI
                                                                           slot);
             return true;
         }
-        if (auto* own = isPlayerWindow() ? dynamic_cast<cWindow_Inventory_Player*>(this) : nullptr)
-            cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(own, item, mLinkedPlayer,
-                                                                             clickInfoIn && clickInfoIn->mJoypad);
-        else if (mLinkedPlayer && mLinkedPlayer->mCurrentlyControllingEntity)
-            cGameChanger::item_RequestTakeFromOtherInventoryGUI(item, mLinkedPlayer->mCurrentlyControllingEntity, true);
+        cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(this, item, mLinkedPlayer,
+                                                                         clickInfoIn && clickInfoIn->mJoypad);
         syncToInventory();
         return true;
     }

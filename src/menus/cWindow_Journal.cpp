@@ -170,7 +170,11 @@ void cWindow_Journal::frame_SetupJoypad() {
     // The list's table, but nothing lies left of a row, and close leads right to the next page.
     std::vector<Link> links = frame_ListLinks(static_cast<int>(mJournalData.size()));
     for (Link& l : links) {
-        if (l.button >= 0) l.left.clear();
+        // The cursor rests near a row's right end, by its progress.
+        if (l.button >= 0) {
+            l.left.clear();
+            l.anchorX = 0.95f;
+        }
         if (l.button == LINK_CLOSE) {
             l.down = {0, LINK_PAGEPREV};
             l.left.clear();

@@ -194,6 +194,7 @@ void cWindow_Literature::sync_SetGUIContextInactiveIfNotCurrentContext(cWindow_L
 
 // The opening and a later redraw draw alike here: the pad's cursor finds the default button through the window stack.
 void cWindow_Literature::sync(bool) {
+    frame_TellDetailPanels();
     fullyInit();
     const cLiteratureData* lit = mLiteratureData;
     if (!lit) return;
@@ -271,11 +272,14 @@ cGUIButton* cWindow_Literature::frame_LinkButton(int idIn) {
 }
 
 void cWindow_Literature::frame_SetupJoypad() {
-    joypad_ApplyLinks({
-        {LINK_CLOSE, {NEXT, PREV}, {NEXT, PREV}, {PREV}, {NEXT}},
-        {PREV, {LINK_CLOSE}, {LINK_CLOSE}, {NEXT, LINK_CLOSE}, {NEXT, LINK_CLOSE}},
-        {NEXT, {LINK_CLOSE}, {LINK_CLOSE}, {PREV, LINK_CLOSE}, {PREV, LINK_CLOSE}},
-    });
+    // The page buttons lie at the foot of the pages: the cursor rests low on them, towards the book's middle.
+    Link prev{PREV, {LINK_CLOSE}, {LINK_CLOSE}, {NEXT, LINK_CLOSE}, {NEXT, LINK_CLOSE}};
+    prev.anchorX = 0.3f;
+    prev.anchorY = 0.88f;
+    Link next{NEXT, {LINK_CLOSE}, {LINK_CLOSE}, {PREV, LINK_CLOSE}, {PREV, LINK_CLOSE}};
+    next.anchorX = 0.7f;
+    next.anchorY = 0.88f;
+    joypad_ApplyLinks({{LINK_CLOSE, {NEXT, PREV}, {NEXT, PREV}, {PREV}, {NEXT}}, prev, next});
 }
 
 cGUIButton* cWindow_Literature::joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) {

@@ -123,7 +123,10 @@ void cWindow_QuestLog::frame_SetupJoypad() {
         const auto down = [&](int idIn) {
             return i + 1 < n ? std::vector<int>{idIn + 1, LINK_PAGENEXT} : std::vector<int>{LINK_PAGENEXT};
         };
-        links.push_back({i, {i > 0 ? i - 1 : LINK_CLOSE}, down(i), {}, {map}});
+        // The cursor rests on a row's title, left of its map button.
+        Link main{i, {i > 0 ? i - 1 : LINK_CLOSE}, down(i), {}, {map}};
+        main.anchorX = 0.6f;
+        links.push_back(main);
         links.push_back({map, {i > 0 ? map - 1 : LINK_CLOSE}, down(map), {i}, {LINK_RIGHTWINDOWS}});
     }
     links.push_back({LINK_PAGENEXT, upFromPages, {LINK_CLOSE}, {LINK_PAGEPREV}, {LINK_RIGHTWINDOWS}});
@@ -143,6 +146,7 @@ std::string cWindow_QuestLog::frame_FixedTitle() const {
 
 void cWindow_QuestLog::sync() {
     if (!mIsActive || !mLinkedPlayer) return;
+    frame_TellDetailPanels();
     fullyInit();
     if (mText_Title) mText_Title->setText(frame_FixedTitle());
     const auto list = DBQuest::getCurrentQuests_ActiveFirst();

@@ -95,10 +95,14 @@ void cWindow_Respawn_CrystalBean::frame_SetupJoypad() {
 
 void cWindow_Respawn_CrystalBean::onActivated() {
     sync();
-    syncBar();
+    windowPosition_SetAutoMove_FromOffscreenToOnScreen();
 }
 
 void cWindow_Respawn_CrystalBean::sync() {
+    if (!mIsActive) return;
+    frame_TellDetailPanels();
+    fullyInit();
+    syncBar();
     if (mText_Title) mText_Title->setText(cLanguage::item_CrystalBean_Window_Title);
     cItemData* bean = DBItem::mDefaultItemCrystalBean;
     const cEntity* e = mCurrentRequestedEntity;

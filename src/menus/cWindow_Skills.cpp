@@ -121,8 +121,10 @@ void cWindow_Skills::sync() {
     cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
     cPlayerData* d = e ? e->mPlayerData : nullptr;
     if (!mIsActive || !d) return;
+    frame_TellDetailPanels();
     fullyInit();
     mPageSystem->setMaxPages(PAGES);
+    mPageSystem->setText();
     const int page = mPageSystem->getCurrentPage();
     setTitle(cLanguage::SKILL_TYPE_LANGUAGE[static_cast<size_t>(std::clamp(page, 0, PAGES - 1))].mName);
     // The page's skills in table order; the table has fewer of one type than the window has rows.

@@ -141,11 +141,13 @@ void cWindow_RogueFloorChooser::frame_SetupJoypad() {
 
 void cWindow_RogueFloorChooser::onActivated() {
     sync();
+    windowPosition_SetAutoMove_FromOffscreenToOnScreen();
     if (mCanvasGroupFader) mCanvasGroupFader->requestFade();
 }
 
 void cWindow_RogueFloorChooser::sync() {
     if (!mIsActive) return;
+    frame_TellDetailPanels();
     fullyInit();
     mHighestButtonIndexFound = 0;
     for (size_t i = 0; i < mButton.size(); ++i) {

@@ -206,8 +206,8 @@ public:
     static void item_ResetCooldown(cItemData* itemDataIn, cEntity* eIn);
     // A click (or joypad submit) on an item in an inventory window: the first of take, sell, give,
     // craft slot, enchant, secondary function and use that applies.
-    static void item_ClickContext_FromInventoryOnly_RequestProcess(cWindow_Inventory_Player* w, cItem* itemIn,
-                                                                   cPlayer* p, bool keyPress_WasJoypad);
+    static void item_ClickContext_FromInventoryOnly_RequestProcess(cWindow_Inventory* w, cItem* itemIn, cPlayer* p,
+                                                                   bool keyPress_WasJoypad);
     static void item_ClickContext_FromInventoryOnly_RequestProcess(cWindow_Equipment* w, cItem* itemIn, cPlayer* p,
                                                                    bool keyPress_WasJoypad);
     // The label the detail panel shows for that click, and whether the item may be dragged.

@@ -20,6 +20,7 @@
 #include "items/crafting/cRecipeActivity.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cWindow_Crafting.h"
+#include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_Journal.h"
 #include "platform/Label.h"
 #include "rules/cGameChanger.h"

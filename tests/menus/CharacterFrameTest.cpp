@@ -5,15 +5,23 @@
 #include <vector>
 
 #include "menus/MenusFixture.h"
+#include "menus/cWindow_Attributes.h"
+#include "menus/cWindow_CreatureManage.h"
+#include "menus/cWindow_CreatureParty.h"
 #include "menus/cWindow_Drop.h"
 #include "menus/cWindow_Journal.h"
 #include "menus/cWindow_Literature.h"
+#include "menus/cWindow_Literature_Context.h"
 #include "menus/cWindow_QuestLog.h"
 #include "menus/cWindow_Respawn_CrystalBean.h"
+#include "menus/cWindow_Skills.h"
 #include "platform/Label.h"
+#include "rogue/cWindow_RogueFloorChooser.h"
 #include "story/DBQuest.h"
 #include "story/cQuestData.h"
 #include "text/cLanguage.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/input/cJoypadExtension_Button.h"
 #include "ui/messages/cGUIPageSystem.h"
 
 namespace {
@@ -200,6 +208,105 @@ TEST_F(CharacterFrame, AMissingCloseButtonIsLoggedOnceAndLeftOut) {
     EXPECT_EQ(w->mButton_Close, nullptr);
     EXPECT_EQ(log.countHolding("has no child buttonClose"), 1u);
     EXPECT_EQ(w->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), w->mPlayerMenuButtons[0].mButton);
+}
+
+// Every redraw of a menu window tells the seat's detail panels that what they describe may have changed, so the
+// panel over a slot rebuilds although the slot's subject stayed the same.
+TEST_F(CharacterFrame, EveryRedrawMarksTheSeatsDetailPanelsForARebuild) {
+    cSmartBoxContainer* holder = cSmartBoxContainer::createInScene(false);
+    ASSERT_NE(holder, nullptr);
+    cWindow_SmartBoxModular_Main* panel = holder->mWindow_SBMain;
+    set->mWindow_SmartBoxMain = panel;
+    panel->mLinkedPlayer = world.seat;
+    cWindow_Literature* books = cWindow_Literature::createInScene();
+    cWindow_Respawn_CrystalBean* bean = cWindow_Respawn_CrystalBean::createInScene();
+    cWindow_RogueFloorChooser* floors = cWindow_RogueFloorChooser::createInScene();
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> redraw;
+    };
+    const std::vector<Case> cases = {
+        {"attributes", [this] { set->requestWindow_Attributes(); },
+         [this] { set->mWindow_Attributes->syncToPlayer(); }},
+        {"skills", [this] { set->requestWindow_Skills(); }, [this] { set->mWindow_Skills->sync(); }},
+        {"creature party", [this] { set->requestWindow_CreatureParty(); },
+         [this] { set->mWindow_CreatureParty->sync(); }},
+        {"creature manage", [this] { set->requestWindow_CreatureManage(); },
+         [this] { set->mWindow_CreatureManage->sync(); }},
+        {"quest log", [this] { set->requestWindow_QuestLog(); }, [this] { questLog()->sync(); }},
+        {"books", [&] { books->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, world.seat); },
+         [&] { books->sync(false); }},
+        {"crystal bean", [&] { bean->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, world.seat); },
+         [&] { bean->sync(); }},
+        {"floor chooser", [&] { cWindow_RogueFloorChooser::open_LinkedToPlayer(world.seat); }, [&] { floors->sync(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        panel->mPreviouslySynced_IGNORE_SOMETHINGHASCHANGED = false;
+        panel->mLinkedComparisonWindow->mPreviouslySynced_IGNORE_SOMETHINGHASCHANGED = false;
+        c.redraw();
+        EXPECT_TRUE(panel->mPreviouslySynced_IGNORE_SOMETHINGHASCHANGED);
+        EXPECT_TRUE(panel->mLinkedComparisonWindow->mPreviouslySynced_IGNORE_SOMETHINGHASCHANGED);
+        set->closeAll_PlayerMenuType_Windows({});
+        for (cWindow* w : {static_cast<cWindow*>(books), static_cast<cWindow*>(bean), static_cast<cWindow*>(floors)})
+            if (w->mIsActive) w->setActive(false, true);
+    }
+    set->mWindow_SmartBoxMain = nullptr;
+}
+
+// The two choosers slide in from the side like the menu windows; the books and the drop window open in place.
+TEST_F(CharacterFrame, TheChoosersSlideInAndTheBooksAndTheDropWindowOpenInPlace) {
+    cWindow_Literature* books = cWindow_Literature::createInScene();
+    cWindow_Respawn_CrystalBean* bean = cWindow_Respawn_CrystalBean::createInScene();
+    cWindow_RogueFloorChooser* floors = cWindow_RogueFloorChooser::createInScene();
+    const struct {
+        const char* name;
+        cWindow* w;
+        bool slides;
+    } cases[] = {
+        {"crystal bean", bean, true},
+        {"floor chooser", floors, true},
+        {"books", books, false},
+        {"drop", set->mWindow_Drop, false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.w, nullptr) << c.name;
+        c.w->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, world.seat);
+        ASSERT_TRUE(c.w->mIsActive) << c.name;
+        EXPECT_EQ(c.w->mAutoMove_Active, c.slides) << c.name;
+        c.w->setActive(false, true);
+    }
+}
+
+// Where the joypad cursor rests on a button: near the right end of a journal row, on a quest's title, low on the
+// book's page buttons towards the middle, and at the usual spot on everything else.
+TEST_F(CharacterFrame, TheCursorRestsWhereEachButtonAsksForIt) {
+    cWindow_Literature* books = cWindow_Literature::createInScene();
+    books->fullyInit();
+    journal()->fullyInit();
+    questLog()->fullyInit();
+    ASSERT_NE(books->mContext_Book, nullptr);
+    const struct {
+        const char* name;
+        const cGUIButton* b;
+        float x, y;
+    } cases[] = {
+        {"journal row", journal()->mJournalData[0].mButton_Main, 0.95f, 0.6f},
+        {"journal close", journal()->mButton_Close, 0.8f, 0.6f},
+        {"quest title", questLog()->mQuestLogSubs[0].mButton_Main, 0.6f, 0.6f},
+        {"quest map button", questLog()->mQuestLogSubs[0].mButton_Map, 0.8f, 0.6f},
+        {"book previous page", books->mContext_Book->mButton_PagePrev, 0.3f, 0.88f},
+        {"book next page", books->mContext_Book->mButton_PageNext, 0.7f, 0.88f},
+        {"book close", books->mButton_Close, 0.8f, 0.6f},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.b, nullptr) << c.name;
+        ASSERT_NE(c.b->mExtension_Joypad, nullptr) << c.name;
+        EXPECT_FLOAT_EQ(c.b->mExtension_Joypad->mAnchorX, c.x) << c.name;
+        EXPECT_FLOAT_EQ(c.b->mExtension_Joypad->mAnchorY, c.y) << c.name;
+    }
 }
 
 } // namespace

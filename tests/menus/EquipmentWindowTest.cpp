@@ -87,4 +87,33 @@ TEST_F(EquipmentWindow, ARightClickOnAnEmptySlotIsClaimedWithTheCannotUseSound) 
     testsupport::soundTablesAndMixerReset();
 }
 
+// A worn item whose kind has a second use (a book that can be read) comes off with a right click or the pad's
+// submit in this window: the window takes off what it shows, it does not run the second use.
+TEST_F(EquipmentWindow, ARightClickOrSubmitOnAWornItemTakesItOffEvenWithASecondUse) {
+    itemsfixture::RecordingActionManager actions;
+    set->requestWindow_Equipment();
+    settle();
+    struct Case {
+        const char* name;
+        bool pad;
+    };
+    for (Case c : {Case{"right click", false}, Case{"pad submit", true}}) {
+        SCOPED_TRACE(c.name);
+        cItemData* charm = piece(std::string("Charm ") + c.name);
+        charm->mEquipmentOnly_SecondaryFunction =
+            itemsfixture::RecordingActionManager::act(itemsfixture::RecordingActionManager::ACT_YES);
+        cItem* worn = world.give(charm);
+        ASSERT_TRUE(cGameChanger::equip_RequestEquipItem(worn, &world.hero, DBEquipSlotBH::ID_RING_0, false, false,
+                                                         true, true));
+        eq()->syncToPlayer();
+        cGUIButton_InvSlot* b = slot(DBEquipSlotBH::ID_RING_0);
+        ASSERT_EQ(b->mLinkedItem, worn);
+        actions.mSeen.clear();
+        EXPECT_TRUE(
+            eq()->button_HandleClick(b, c.pad ? pad(true) : clickRecord->setAsMouse_RightClick(b->screenPosition())));
+        EXPECT_FALSE(worn->isEquipped());
+        EXPECT_TRUE(actions.mSeen.empty());
+    }
+}
+
 } // namespace

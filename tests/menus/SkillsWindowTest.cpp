@@ -12,6 +12,7 @@
 #include "menus/MenusFixture.h"
 #include "menus/cWindow_Skills.h"
 #include "platform/Label.h"
+#include "text/cLanguage.h"
 #include "ui/messages/cGUIPageSystem.h"
 #include "ui/messages/cGUIProgressBar.h"
 #include "ui/messages/cWindow_Message_Entry.h"
@@ -84,9 +85,18 @@ TEST_F(SkillsWindow, ARowShowsLevelAndExperienceAndItsClickExplainsTheSkill) {
 }
 
 TEST_F(SkillsWindow, ShoulderKeysWrapThePagesAndThePageOutlivesTheWindow) {
+    // The page label under the rows names the page shown.
+    const auto label = [this] {
+        const pf::Label* l = w->mPageSystem->mText_Page;
+        return l ? l->text() : std::string("(no label)");
+    };
+    const std::string of = "/" + std::to_string(cWindow_Skills::PAGES);
+    EXPECT_EQ(label(), cLanguage::GUI_PAGE + "1" + of);
     toPage(cWindow_Skills::PAGES - 1);
+    EXPECT_EQ(label(), cLanguage::GUI_PAGE + std::to_string(cWindow_Skills::PAGES) + of);
     EXPECT_TRUE(w->button_HandleClick(nullptr, pad(false, false, false, true)));
     EXPECT_EQ(w->mPageSystem->getCurrentPage(), 0);
+    EXPECT_EQ(label(), cLanguage::GUI_PAGE + "1" + of);
     EXPECT_EQ(w->mSkillsData[0].mLinkedSkillData, DBSkillBH::rMelee);
     EXPECT_TRUE(w->button_HandleClick(nullptr, pad(false, false, true, false)));
     EXPECT_EQ(w->mPageSystem->getCurrentPage(), cWindow_Skills::PAGES - 1);

@@ -11,10 +11,12 @@
 #include "entities/cSoulBindData.h"
 #include "input/cInputManager.h"
 #include "items/ItemsFixture.h"
+#include "items/cInventory.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/trade/cReward.h"
 #include "items/trade/cWindow_Enchanting.h"
 #include "menus/cWindow_Equipment.h"
+#include "menus/cWindow_Inventory_Other.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "menus/cWindow_Journal.h"
 #include "minigames/fishing/cFishingAreaData.h"
@@ -32,6 +34,7 @@
 #include "ui/cGUIManager.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cGUI_UserScale.h"
+#include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/messages/cGUIProgressBar.h"
@@ -589,6 +592,37 @@ TEST_F(DetailPanel, OnAPhoneTheTouchActionButtonCarriesWhatATapDoes) {
     EXPECT_EQ(b->mTMP->text(), what);
     ASSERT_NE(b->mAction_OnPressed, nullptr);
     EXPECT_EQ(b->mAction_OnPressed->mActionIndex, cActionManager::GAME_MOBILE_SMARTBOX_USEITEM);
+}
+
+TEST_F(DetailPanel, OnAPhoneTheTouchActionOnAChestItemTakesIt) {
+    pf::Object* parent = cGUITemplates::windowParent();
+    auto* other = cWindow_Inventory_Other::createInScene(false, parent);
+    other->mLinkedPlayer = world.seat;
+    cPlayerWindowCollection* set = cPlayerWindowCollection::staticContainer_GetForPlayer(world.seat);
+    world.seat->mPlayerWindow = set;
+    set->mWindow_SmartBoxMain = main;
+    cItemData* tea = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Tea");
+    cInventory chest(nullptr, false, 10);
+    cItem* inChest = chest.addItem(tea, 3, true, false);
+    other->syncToInventory(&chest, true, "Chest", nullptr);
+    ASSERT_EQ(other->getInvButtonFromXY(0, 0)->mLinkedItem, inChest);
+    const int keptInput = world.seat->mInputManager_Mem->mMostRecentlyUsedInputMethod;
+    cUtil::setPlatformType(cUtil::Platform::Android);
+    world.seat->mInputManager_Mem->mMostRecentlyUsedInputMethod = cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH;
+    // The tap on the chest's slot makes it the panel's subject; the panel's touch button then takes it.
+    main->updateHovering_SetFromTouch(other->getInvButtonFromXY(0, 0), nullptr);
+    main->updateHovering_();
+    cGUIButton* b = main->mModule_InputMobileButton_GUIButton;
+    const bool shown = b && b->mGameObject && b->mGameObject->activeSelf() && b->mAction_OnPressed;
+    if (shown)
+        cActionManager::processAction(b->mAction_OnPressed.get(), nullptr, world.seat, nullptr, 1.0f, nullptr, nullptr,
+                                      nullptr);
+    cUtil::setPlatformType(cUtil::Platform::LinuxPlayer);
+    world.seat->mInputManager_Mem->mMostRecentlyUsedInputMethod = keptInput;
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(world.hero.mInventory->getQuantity(tea), 3);
+    EXPECT_EQ(chest.getQuantity(tea), 0);
+    world.seat->mPlayerWindow = nullptr;
 }
 
 } // namespace

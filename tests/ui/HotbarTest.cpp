@@ -13,6 +13,7 @@
 #include "combat/DBAbility.h"
 #include "combat/cAbilityData.h"
 #include "core/cGameTimer.h"
+#include "input/cInputManager.h"
 #include "input/cTouch.h"
 #include "items/ItemsFixture.h"
 #include "platform/BinaryReader.h"
@@ -24,6 +25,7 @@
 #include "ui/hud/cWindow_Hotbar.h"
 #include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_Message_Entry.h"
 
@@ -260,6 +262,29 @@ TEST_F(Hotbar, HoldingABankKeyGrowsThatBankAndFadesTheOther) {
     window->joypad_NotifyHasStartedUsing(false);
     EXPECT_TRUE(window->mHotbarContainer_Normal->object()->activeSelf());
     EXPECT_FALSE(window->mTransform_Joypad_Overall->activeSelf());
+}
+
+TEST_F(Hotbar, ABankSettlesWithinAFewFramesOfItsKeyBeingPressedOrLetGo) {
+    window->setActive(true, false);
+    window->joypad_NotifyHasStartedUsing(true);
+    cJoypadWrapper* pad = world.seat->mInputManager_Mem->mJoypadWrapper.get();
+    ASSERT_NE(pad, nullptr);
+    pf::Object* slotsL = window->mHotbarContainer_L1->mTransform_SlotContainer;
+    // A third of a second of frames, through the window's own per-frame step.
+    const auto play = [&](bool holdL) {
+        pad->mHotbar_IsHoldingBindButton_L2 = holdL;
+        for (int i = 0; i < 20; i++)
+            window->updateManual2();
+    };
+    struct Case {
+        bool holdL;
+        float scale;
+    };
+    for (Case c : {Case{false, 0.62f}, Case{true, 1.0f}, Case{false, 0.62f}}) {
+        play(c.holdL);
+        EXPECT_NEAR(slotsL->localScale().x, c.scale, 0.01f) << c.holdL;
+    }
+    pad->mHotbar_IsHoldingBindButton_L2 = false;
 }
 
 TEST_F(Hotbar, ARightClickUsesTheSlotAndALeftClickDoesNot) {

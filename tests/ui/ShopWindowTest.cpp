@@ -263,6 +263,31 @@ TEST_F(ShopWindow, TheKeeperOfAnOpenShopOrOfAPendingTradePricesTheSeatsItems) {
     }
 }
 
+TEST_F(ShopWindow, AnEmptyOfferClosesTheDetailPanelWhereItStood) {
+    world.give(coin, 150);
+    cSmartBoxContainer* holder = cSmartBoxContainer::createInScene(false);
+    cWindow_SmartBoxModular_Main* panel = holder->mWindow_SBMain;
+    panel->mLinkedPlayer = world.seat;
+    use();
+    cWindow_Shop* w = set->mWindow_Shop;
+    const auto hover = [&](cGUIButton* b) {
+        panel->mCurrentHoverOnWindow = w;
+        panel->mCurrentHoverOnButton = b;
+        panel->updateHovering_();
+    };
+    hover(entry(0)->mBuyButton);
+    ASSERT_TRUE(panel->mIsActive);
+    const pf::Vec2 target = panel->mTargetPosition;
+    // The last page fills only its first entry: the third one is an offer without a ware.
+    w->mPageSystem->page_Change(2, false);
+    ASSERT_EQ(entry(2)->mItemSlot->mLinkedItem, nullptr);
+    ASSERT_NE(entry(2)->mItemSlot->screenPosition().y, target.y);
+    hover(entry(2)->mBuyButton);
+    EXPECT_FALSE(panel->mIsActive);
+    EXPECT_EQ(panel->mTargetPosition.x, target.x);
+    EXPECT_EQ(panel->mTargetPosition.y, target.y);
+}
+
 TEST_F(ShopWindow, AFewEntriesGreyThePageButtonsAndABadFlagOpensNothing) {
     cShopData* small = nullptr;
     DBShop::cr(small, 2);

@@ -25,7 +25,7 @@
 #include "items/cInventory.h"
 #include "menus/cGUIModule_PlayerCreation.h"
 #include "menus/cWindow_Equipment.h"
-#include "menus/cWindow_Inventory_Player.h"
+#include "menus/cWindow_Inventory.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/fishing/cFishingGameManager.h"
 #include "rules/cAction.h"
@@ -497,7 +497,7 @@ bool smartboxUseItem(const Args& a) {
     cUtil::log("2222");
     cWindow_SmartBoxModular_Main* panel = mainPanelOf(a);
     if (!panel) return true;
-    if (auto* inv = dynamic_cast<cWindow_Inventory_Player*>(panel->mCurrentHoverOnWindow))
+    if (auto* inv = dynamic_cast<cWindow_Inventory*>(panel->mCurrentHoverOnWindow))
         cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(inv, panel->mCurrentlyLinked_Item, a.mSeat,
                                                                          false);
     else if (auto* equip = dynamic_cast<cWindow_Equipment*>(panel->mCurrentHoverOnWindow))

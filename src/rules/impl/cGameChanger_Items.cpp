@@ -153,12 +153,13 @@ void cGameChanger::item_ResetCooldown(cItemData* itemDataIn, cEntity* eIn) {
 
 // ---- Clicks ----
 
-void cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(cWindow_Inventory_Player*, cItem* itemIn,
-                                                                      cPlayer* p, bool) {
+void cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(cWindow_Inventory* w, cItem* itemIn, cPlayer* p,
+                                                                      bool) {
     if (!itemIn || itemIn->mQuantity <= 0 || !itemIn->mPooled_IsActive || !p) return;
     cEntity* e = p->mCurrentlyControllingEntity;
     if (!e) return;
-    if (!isOwnInventory(itemIn->mInventory_Linked, p)) {
+    // The other-container window shows a chest or the bank: a click there takes the item.
+    if ((w && !w->isPlayerWindow()) || !isOwnInventory(itemIn->mInventory_Linked, p)) {
         item_RequestTakeFromOtherInventoryGUI(itemIn, e, true);
         return;
     }

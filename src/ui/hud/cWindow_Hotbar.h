@@ -31,7 +31,7 @@ public:
 
     cWindow_Hotbar* mParent = nullptr;
     float mSlotContainer_OriginalOffset = 0.0f;
-    cPercChanger mPercChanger_Scale{1.0f, 6.0f, 1.0f};
+    cPercChanger mPercChanger_Scale{1.0f, 6.0f, 0.07f};
     cGUIModule_HotbarSubContainer* mContainerOpposite = nullptr;
     int mButtonSlotStartIndex = 0;
     int mButtonSlotTotal = 0;

@@ -237,11 +237,12 @@ bool cWindow_SmartBoxModular_Main::updateHovering_Shop(cWindow_Shop* shop, cGUIB
     int shownPrice = 0;
     cGUIButton_InvSlot* offer = shop->getInvSlotFromPotentialBuyButton(b, shownPrice);
     if (!offer) return false;
-    mTargetPosition = positionOf(offer);
+    // An empty offer closes the panel and leaves its target where it was.
     if (!offer->mLinkedItem) {
         setFromItem(shop, nullptr, nullptr, false, false, true, false, nullptr, false, false, -1);
         return true;
     }
+    mTargetPosition = positionOf(offer);
     const bool locked =
         shop->mCurrentlySyncedShopData && shop->mCurrentlySyncedShopData->isShopItemLocked(offer->mLinkedItem);
     setFromItem(shop, offer->mLinkedItem, nullptr, false, false, true, false,
