@@ -46,6 +46,12 @@ protected:
     cMapObject shopObject;
     cInteractionManager finder;
 
+    // The seat's main detail panel, made for a test that reads what it shows.
+    cWindow_SmartBoxModular_Main* seatsDetailPanel() {
+        cWindow_SmartBoxModular_Main* panel = cSmartBoxContainer::createInScene(false)->mWindow_SBMain;
+        panel->mLinkedPlayer = world.seat;
+        return panel;
+    }
     // The shop object is the finder's candidate and the player presses interact.
     void use() {
         finder.setCurrentInteraction(nullptr, &shopObject, nullptr, false);
@@ -179,9 +185,7 @@ TEST_F(ShopWindow, TheDetailPanelShowsAnOffersPriceItsLockAndTheSellPriceOfCarri
     cItemData* tea = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Tea");
     tea->mShopPrice = 40;
     world.give(tea, 1);
-    cSmartBoxContainer* holder = cSmartBoxContainer::createInScene(false);
-    cWindow_SmartBoxModular_Main* panel = holder->mWindow_SBMain;
-    panel->mLinkedPlayer = world.seat;
+    cWindow_SmartBoxModular_Main* panel = seatsDetailPanel();
     use();
     cWindow_Shop* w = set->mWindow_Shop;
     cWindow_Inventory_Player* inv = set->mWindow_Inventory_Player;
@@ -265,9 +269,7 @@ TEST_F(ShopWindow, TheKeeperOfAnOpenShopOrOfAPendingTradePricesTheSeatsItems) {
 
 TEST_F(ShopWindow, AnEmptyOfferClosesTheDetailPanelWhereItStood) {
     world.give(coin, 150);
-    cSmartBoxContainer* holder = cSmartBoxContainer::createInScene(false);
-    cWindow_SmartBoxModular_Main* panel = holder->mWindow_SBMain;
-    panel->mLinkedPlayer = world.seat;
+    cWindow_SmartBoxModular_Main* panel = seatsDetailPanel();
     use();
     cWindow_Shop* w = set->mWindow_Shop;
     const auto hover = [&](cGUIButton* b) {
