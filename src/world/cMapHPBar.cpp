@@ -91,10 +91,14 @@ void cMapHPBar::initFromJustSpawned(bool createdFromPool) {
 }
 
 void cMapHPBar::parkUnderKeepingNode() {
-    if (cGameSettings::DONTDESTROYTRANSFORM_MAPHPBAR)
+    if (cGameSettings::DONTDESTROYTRANSFORM_MAPHPBAR) {
         object()->setParent(cGameSettings::DONTDESTROYTRANSFORM_MAPHPBAR, false);
-    else
-        object()->setKeepAcrossScenes(true);
+        return;
+    }
+    // Without the presenter's node (between scenes) the bar waits at the root: left under its last owner, keeping it
+    // would keep that owner's whole object, and the bar would go with it when the owner goes.
+    if (object()->parent()) object()->setParent(nullptr, false);
+    object()->setKeepAcrossScenes(true);
 }
 
 cMapHPBar* cMapHPBar::setActive(bool valIn) {
