@@ -186,8 +186,11 @@ void cEntity::onDestroy() {
         if (p->mLinkedEntity == this) p->mLinkedEntity = nullptr;
     mLinkedPlaceholder = nullptr;
     // A portal pair outlives its owner in its pool; a reset must not reach back to a dead entity.
-    if (mExtension_PortalPersonal && mExtension_PortalPersonal->mLinkedEntity == this)
+    if (mExtension_PortalPersonal &&
+        cEntityExtension_PortalPersonal::staticContainer_Holds(mExtension_PortalPersonal) &&
+        mExtension_PortalPersonal->mLinkedEntity == this)
         mExtension_PortalPersonal->mLinkedEntity = nullptr;
+    mExtension_PortalPersonal = nullptr;
     if (mControlledByPlayer) player_RemoveControllingPlayer(mControlledByPlayer);
     for (cEntity*& s : cGameSaveParty::mPlayerEntitiesInGameSave)
         if (s == this) s = nullptr;

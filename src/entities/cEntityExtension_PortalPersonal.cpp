@@ -162,11 +162,13 @@ void cEntity::portalPersonalExtension_Delete() {
     mExtension_PortalPersonal = nullptr;
 }
 
+bool cEntityExtension_PortalPersonal::staticContainer_Holds(const cEntityExtension_PortalPersonal* pairIn) {
+    for (const auto& p : mStaticContainer)
+        if (p.get() == pairIn) return true;
+    return false;
+}
+
 void cEntityExtension_PortalPersonal::resetAllForTest() {
-    // The pairs go with the pool: no owner may keep pointing at one, or its own end would reach into freed memory.
-    for (auto& p : mStaticContainer)
-        if (p->mLinkedEntity && p->mLinkedEntity->mExtension_PortalPersonal == p.get())
-            p->mLinkedEntity->mExtension_PortalPersonal = nullptr;
     mStaticContainer.clear();
     mStaticContainer_Total = 0;
 }

@@ -42,6 +42,8 @@ public:
     static void staticContainer_RemoveAllMarkedForDeletion();
     // New game and leaving for the main menu: every pair unlinked and closed, map objects untouched.
     static void staticContainer_ResetAll();
+    // Whether the pair is still one of the pool's (a test's reset frees them all at once).
+    static bool staticContainer_Holds(const cEntityExtension_PortalPersonal* pairIn);
     // The open pair with an end within 0.1 tiles of the position on the same map, and where it leads (the other
     // end); using it from its target end marks it for deletion. None when no pair is there.
     static cEntityExtension_PortalPersonal* staticContainer_FindFromPosition_AboutToUse(const cMapPosition& requestedIn,
