@@ -26,8 +26,6 @@
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
-#include "ui/cPlayerWindowCollection.h"
-#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cWindow_Message.h"
@@ -281,8 +279,7 @@ void cWindow_CardSelection::frame_BuildDeckPicker(const ChildFinder& c) {
 void cWindow_CardSelection::sync(bool hasJustOpened) {
     if (!mIsActive) return;
     // The seat's detail panels may describe what the collection now covers.
-    if (mLinkedPlayer && mLinkedPlayer->mPlayerWindow && mLinkedPlayer->mPlayerWindow->mWindow_SmartBoxMain)
-        mLinkedPlayer->mPlayerWindow->mWindow_SmartBoxMain->setSomethingChanged_ForceSyncSmartBoxes_();
+    frame_TellDetailPanels();
     fullyInit();
     if (hasJustOpened) {
         acceptCards_ForceSync();
