@@ -22,6 +22,7 @@
 #include "ui/hud/cGUIModule_StatusIconBar.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
 #include "ui/hud/cWindow_PlayerStats.h"
+#include "world/cMapPosition.h"
 
 namespace {
 
@@ -138,6 +139,32 @@ TEST_F(PlayerStats, ARespawnedHeroShowsItsRefilledBars) {
     EXPECT_FLOAT_EQ(shown(panel, panel->mHP), 1.0f);
     EXPECT_FLOAT_EQ(shown(panel, panel->mMP), 1.0f);
     EXPECT_FLOAT_EQ(shown(panel, panel->mSP), 1.0f);
+}
+
+// A spawn point brings back only the fallen, yet every hero of the party ends with its seat's windows redrawn:
+// a living one's bars follow what it holds once the respawn is over.
+TEST_F(PlayerStats, RespawningOnlyTheFallenStillRedrawsALivingHerosWindows) {
+    cPlayer* seat = cPlayer::staticContainer_CreateNewPlayer();
+    seat->setCurrentlyControllingEntity(&hero, false);
+    cPlayerWindowCollection::staticContainer_GetForPlayer(seat)->mWindow_PlayerStats = panel;
+    seat->mPlayerWindow = cPlayerWindowCollection::staticContainer_GetForPlayer(seat);
+    hero.mIsActive = true;
+    hero.mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
+    hero.mStatHP_ = hero.mStatTHP;
+    hero.mPlayerData->mStatMP = hero.mPlayerData->mStatTMP;
+    hero.mPlayerData->mStatSP = hero.mPlayerData->mStatTSP;
+    ASSERT_GT(hero.mPlayerData->mStatTMP, 0.0f);
+    panel->setActive(true, false);
+    panel->syncAllToEntity(&hero, true, false);
+    // Spent without any window being told.
+    hero.mPlayerData->mStatMP = 0;
+
+    const cMapPosition spawn = *hero.mMapPosition;
+    cGameChanger::death_RespawnAllPlayerEntities(false, true, &spawn, true, true, true);
+    EXPECT_FALSE(hero.mIsDead);
+    EXPECT_FLOAT_EQ(hero.mPlayerData->mStatMP, 0.0f) << "a living hero is not refilled by a spawn point";
+    frames(200);
+    EXPECT_FLOAT_EQ(shown(panel, panel->mMP), 0.0f) << "the living hero's bars were not redrawn";
 }
 
 TEST_F(PlayerStats, TheLogStartsAMarginInFromTheScreensLeftEdge) {
