@@ -15,6 +15,7 @@
 #include "platform/Label.h"
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cGUIButton_Widgets.h"
 
 namespace {
@@ -101,6 +102,25 @@ TEST_F(AbilityWindow, AChainFillsARowAndEachSingleTakesItsOwn) {
     EXPECT_FALSE(first[2].mNextImage->activeSelf());
     EXPECT_FALSE(first[3].mGameObjectMain->activeSelf());
     EXPECT_EQ(first[3].mLinkedAbility, nullptr);
+}
+
+// The redraw tells the seat's detail panels, once the rows are laid out, so a panel over an ability rebuilds with
+// what the redraw changed (a cooldown, an unlock) although it still points at the same ability.
+TEST_F(AbilityWindow, ARedrawMarksTheSeatsDetailPanelsForARebuild) {
+    cSmartBoxContainer* holder = cSmartBoxContainer::createInScene(false);
+    ASSERT_NE(holder, nullptr);
+    cWindow_SmartBoxModular_Main* panel = holder->mWindow_SBMain;
+    set->mWindow_SmartBoxMain = panel;
+    panel->mLinkedPlayer = world.seat;
+    category("Magic", {{ability()}});
+    unlockAll();
+    open();
+    panel->mPreviouslySynced_IGNORE_SOMETHINGHASCHANGED = false;
+    panel->mLinkedComparisonWindow->mPreviouslySynced_IGNORE_SOMETHINGHASCHANGED = false;
+    window->sync();
+    EXPECT_TRUE(panel->mPreviouslySynced_IGNORE_SOMETHINGHASCHANGED);
+    EXPECT_TRUE(panel->mLinkedComparisonWindow->mPreviouslySynced_IGNORE_SOMETHINGHASCHANGED);
+    set->mWindow_SmartBoxMain = nullptr;
 }
 
 TEST_F(AbilityWindow, AChainLongerThanARowCarriesOn) {
