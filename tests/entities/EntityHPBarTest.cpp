@@ -7,6 +7,7 @@
 
 #include "EntityFixture.h"
 #include "app/api/cResetManager.h"
+#include "core/cGameSettings.h"
 #include "entities/cCreatureParty.h"
 #include "entities/cPlayerData.h"
 #include "platform/SpriteRenderer.h"
@@ -209,6 +210,11 @@ TEST_F(EntityHPBarTest, AMapChangeKeepsOnlyThePartyCreaturesBars) {
     EXPECT_TRUE(hero->mIsActive) << "the hero itself stays";
     EXPECT_FALSE(heroBar->mIsActive);
     EXPECT_EQ(hero->mMapHPBar, nullptr);
+    // Between scenes there is no presenter node to park under: the free bar waits at the root, kept, rather than
+    // under the hero it left, which would keep the hero's whole object for the bar's sake.
+    ASSERT_EQ(cGameSettings::DONTDESTROYTRANSFORM_MAPHPBAR, nullptr);
+    EXPECT_FALSE(isUnder(heroBar->object(), hero->object()));
+    EXPECT_TRUE(heroBar->object()->keepAcrossScenes());
     EXPECT_TRUE(petBar->mIsActive);
     EXPECT_EQ(pet->mMapHPBar, petBar);
     EXPECT_NE(cMapHPBar::container_FindFree(), petBar);
