@@ -15,7 +15,6 @@
 #include "platform/Label.h"
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
-#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cGUIButton_Widgets.h"
 
 namespace {
@@ -107,11 +106,7 @@ TEST_F(AbilityWindow, AChainFillsARowAndEachSingleTakesItsOwn) {
 // The redraw tells the seat's detail panels, once the rows are laid out, so a panel over an ability rebuilds with
 // what the redraw changed (a cooldown, an unlock) although it still points at the same ability.
 TEST_F(AbilityWindow, ARedrawMarksTheSeatsDetailPanelsForARebuild) {
-    cSmartBoxContainer* holder = cSmartBoxContainer::createInScene(false);
-    ASSERT_NE(holder, nullptr);
-    cWindow_SmartBoxModular_Main* panel = holder->mWindow_SBMain;
-    set->mWindow_SmartBoxMain = panel;
-    panel->mLinkedPlayer = world.seat;
+    cWindow_SmartBoxModular_Main* panel = seatsDetailPanel();
     category("Magic", {{ability()}});
     unlockAll();
     open();
@@ -120,7 +115,6 @@ TEST_F(AbilityWindow, ARedrawMarksTheSeatsDetailPanelsForARebuild) {
     window->sync();
     EXPECT_TRUE(panel->mPreviouslySynced_IGNORE_SOMETHINGHASCHANGED);
     EXPECT_TRUE(panel->mLinkedComparisonWindow->mPreviouslySynced_IGNORE_SOMETHINGHASCHANGED);
-    set->mWindow_SmartBoxMain = nullptr;
 }
 
 TEST_F(AbilityWindow, AChainLongerThanARowCarriesOn) {

@@ -213,11 +213,7 @@ TEST_F(CharacterFrame, AMissingCloseButtonIsLoggedOnceAndLeftOut) {
 // Every redraw of a menu window tells the seat's detail panels that what they describe may have changed, so the
 // panel over a slot rebuilds although the slot's subject stayed the same.
 TEST_F(CharacterFrame, EveryRedrawMarksTheSeatsDetailPanelsForARebuild) {
-    cSmartBoxContainer* holder = cSmartBoxContainer::createInScene(false);
-    ASSERT_NE(holder, nullptr);
-    cWindow_SmartBoxModular_Main* panel = holder->mWindow_SBMain;
-    set->mWindow_SmartBoxMain = panel;
-    panel->mLinkedPlayer = world.seat;
+    cWindow_SmartBoxModular_Main* panel = seatsDetailPanel();
     cWindow_Literature* books = cWindow_Literature::createInScene();
     cWindow_Respawn_CrystalBean* bean = cWindow_Respawn_CrystalBean::createInScene();
     cWindow_RogueFloorChooser* floors = cWindow_RogueFloorChooser::createInScene();
@@ -253,7 +249,6 @@ TEST_F(CharacterFrame, EveryRedrawMarksTheSeatsDetailPanelsForARebuild) {
         for (cWindow* w : {static_cast<cWindow*>(books), static_cast<cWindow*>(bean), static_cast<cWindow*>(floors)})
             if (w->mIsActive) w->setActive(false, true);
     }
-    set->mWindow_SmartBoxMain = nullptr;
 }
 
 // The two choosers slide in from the side like the menu windows; the books and the drop window open in place.

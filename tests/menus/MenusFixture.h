@@ -23,6 +23,7 @@
 #include "ui/cGUITemplates.h"
 #include "ui/cGUI_UserScale.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/messages/cWindow_Message.h"
@@ -80,6 +81,7 @@ protected:
         clickRecord = std::make_unique<cClickInfo>(world.seat);
     }
     void TearDown() override {
+        if (set) set->mWindow_SmartBoxMain = nullptr;
         world.seat->mPlayerWindow = nullptr;
         cGameSettings::MODE_SPEEDRUN = false;
         DBItem::mCurrencyItemData = nullptr;
@@ -100,6 +102,13 @@ protected:
         cItemData* d = piece("Pebble");
         for (int i = 0; i < countIn; i++)
             invIn.addItem(d, 1, true, false);
+    }
+    // The seat's main detail panel (with its comparison panel), made and handed to the seat's window set.
+    cWindow_SmartBoxModular_Main* seatsDetailPanel() {
+        cWindow_SmartBoxModular_Main* panel = cSmartBoxContainer::createInScene(false)->mWindow_SBMain;
+        panel->mLinkedPlayer = world.seat;
+        set->mWindow_SmartBoxMain = panel;
+        return panel;
     }
     void openOwn() { own->syncToInventory(world.hero.mInventory, true, cWindow_Inventory::DONTSETTITLE, nullptr); }
     void openChest() { other->syncToInventory(&chest, true, "Chest", nullptr); }
