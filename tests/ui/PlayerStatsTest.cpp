@@ -57,6 +57,14 @@ protected:
         return w->barFill(bar)->localScale().x;
     }
     static float alphaOf(const cGUIModule_CanvasGroupFader* f) { return f->mCanvasGroup->alpha; }
+    // A seat steering the hero whose window set shows this panel, so the rules reach it as they reach the game's.
+    cPlayer* seatWithThePanel() {
+        cPlayer* seat = cPlayer::staticContainer_CreateNewPlayer();
+        seat->setCurrentlyControllingEntity(&hero, false);
+        seat->mPlayerWindow = cPlayerWindowCollection::staticContainer_GetForPlayer(seat);
+        seat->mPlayerWindow->mWindow_PlayerStats = panel;
+        return seat;
+    }
 };
 
 } // namespace
@@ -93,10 +101,7 @@ TEST_F(PlayerStats, TheBarsJumpOrAnimateToValueOverTotal) {
 }
 
 TEST_F(PlayerStats, TheHealthRulesReachTheSeatsPanel) {
-    cPlayer* seat = cPlayer::staticContainer_CreateNewPlayer();
-    seat->setCurrentlyControllingEntity(&hero, false);
-    cPlayerWindowCollection::staticContainer_GetForPlayer(seat)->mWindow_PlayerStats = panel;
-    seat->mPlayerWindow = cPlayerWindowCollection::staticContainer_GetForPlayer(seat);
+    seatWithThePanel();
     hero.mStatHP_ = hero.mStatTHP = 100;
     // Full bars of whatever totals the formulas gave the character.
     hero.mPlayerData->mStatMP = hero.mPlayerData->mStatTMP;
@@ -118,10 +123,7 @@ TEST_F(PlayerStats, TheHealthRulesReachTheSeatsPanel) {
 
 // A seat's hero brought back after its death shows its refilled mana and stamina, not the empty bars it fell with.
 TEST_F(PlayerStats, ARespawnedHeroShowsItsRefilledBars) {
-    cPlayer* seat = cPlayer::staticContainer_CreateNewPlayer();
-    seat->setCurrentlyControllingEntity(&hero, false);
-    cPlayerWindowCollection::staticContainer_GetForPlayer(seat)->mWindow_PlayerStats = panel;
-    seat->mPlayerWindow = cPlayerWindowCollection::staticContainer_GetForPlayer(seat);
+    seatWithThePanel();
     hero.mIsActive = true;
     hero.mIsDead = true;
     hero.mStatHP_ = 0;
@@ -144,10 +146,7 @@ TEST_F(PlayerStats, ARespawnedHeroShowsItsRefilledBars) {
 // A spawn point brings back only the fallen, yet every hero of the party ends with its seat's windows redrawn:
 // a living one's bars follow what it holds once the respawn is over.
 TEST_F(PlayerStats, RespawningOnlyTheFallenStillRedrawsALivingHerosWindows) {
-    cPlayer* seat = cPlayer::staticContainer_CreateNewPlayer();
-    seat->setCurrentlyControllingEntity(&hero, false);
-    cPlayerWindowCollection::staticContainer_GetForPlayer(seat)->mWindow_PlayerStats = panel;
-    seat->mPlayerWindow = cPlayerWindowCollection::staticContainer_GetForPlayer(seat);
+    seatWithThePanel();
     hero.mIsActive = true;
     hero.mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
     hero.mStatHP_ = hero.mStatTHP;
