@@ -1821,18 +1821,19 @@ constexpr int64_t HUNT_POTIONS = 20;
 // The seed the tail hunt plays when the chain is given none.
 constexpr int64_t TAIL_HUNT_SEED = 2;
 
-// The chain's draws: every step plays with the first hour's seed, unless LORWYCK_LOOP_SEED names another, so the
-// loop can be played through with other draws (the same for every step of one chain).
-int64_t loopSeed() {
+// The chain's draws: every step plays with its own seed (the first hour's, but for the tail hunt), unless
+// LORWYCK_LOOP_SEED names another, so the loop can be played through with other draws (the same for every step of
+// one chain).
+int64_t loopSeed(int64_t stepSeedIn = FirstHour{}.seed) {
     const char* v = std::getenv("LORWYCK_LOOP_SEED");
-    int64_t seed = FirstHour{}.seed;
-    if (!v || !*v) return seed;
+    if (!v || !*v) return stepSeedIn;
+    int64_t seed = 0;
     const std::string_view text(v);
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
     if (ec != std::errc{} || end != text.data() + text.size() || seed < 0 || seed > UINT32_MAX) {
         std::cout << "[ fishing loop ] LORWYCK_LOOP_SEED \"" << text
-                  << "\" is no 32-bit seed: the first hour's is kept\n";
-        return FirstHour{}.seed;
+                  << "\" is no 32-bit seed: the step's own is kept\n";
+        return stepSeedIn;
     }
     return seed;
 }
@@ -1976,7 +1977,7 @@ TEST(FishingLoop, Step3_TheTailRatsAreHuntedAndTheSaladCookedUntilOneComesOut) {
     ASSERT_TRUE(continueFrom(h, 2)) << NO_SAVE;
     // The hunt plays its own draws unless the chain is given others: with the first hour's, the first round's tails
     // now cook no salad, and a second round's hunt outlasts the step; this seed's first round cooks one.
-    if (!std::getenv("LORWYCK_LOOP_SEED")) h.seed = TAIL_HUNT_SEED;
+    h.seed = loopSeed(TAIL_HUNT_SEED);
     const int64_t framesBefore = loopFramesAt(2);
     // One round: the pack hunted, then every tail it gave cooked with a cabbage.
     std::vector<std::shared_ptr<TailHunt>> hunts;
