@@ -526,11 +526,9 @@ void cWindow_Dialogue::input_ProcessClick() {
 }
 
 bool cWindow_Dialogue::button_HandleClick(cGUIButton* bIn, cClickInfo*) {
-    if (!cDialogueManager::mChoice_IsActive || mCurrentState != STATE_SHOWING_FINISHEDPLAYINGTEXT) {
-        // A click on a choice while the question still types finishes it first.
-        if (mCurrentState == STATE_SHOWING_PLAYINGTEXT) input_ProcessClick();
-        return true;
-    }
+    // An answer counts only once its question is whole; the click that finishes a typing line is the input
+    // flow's, so here it is left to others.
+    if (!cDialogueManager::mChoice_IsActive || mCurrentState != STATE_SHOWING_FINISHEDPLAYINGTEXT) return false;
     for (size_t i = 0; i < mChoiceButtons.size(); i++)
         if (mChoiceButtons[i] == bIn) {
             cDialogueManager::choice_Process(static_cast<int>(i));

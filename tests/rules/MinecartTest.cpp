@@ -415,6 +415,46 @@ TEST_F(CamelTest, TheSecondPlayerGetsTheOtherCamelWhenTheFirstRidesTheFirst) {
     other->mountExtension_Delete();
 }
 
+// In two-player mode the other player is brought to the first one's tile and climbs into the same cart the way the
+// first one did: a walk to the cart, the cart's tile noted for the track, its collider off; the cart keeps its
+// first rider, and both ride off along the track.
+TEST_F(MinecartTest, TheOtherPlayerIsBroughtAlongAndClimbsIntoTheSameCartAsTheFirstDid) {
+    trackRow(3, 9, 5);
+    cartAt(3, 5);
+    place(hero, 3.5f, 6.5f);
+    cPlayer* seat2 = cPlayer::getPlayer(1);
+    seat2->mIsActive_ = true;
+    cEntity* other = cEntity::container_SpawnNew_AsPlayer(seat2);
+    other->initFromNewData(nullptr, true, false);
+    cGameSaveManager::mPlayerEntitiesInGameSave[1] = other;
+    place(other, 14.5f, 9.5f);
+    cPlayer::m2PlayerModeActive = true;
+    ASSERT_TRUE(GC::mount_RequestEnter(hero, cart, true));
+    cPlayer::m2PlayerModeActive = false;
+    EXPECT_EQ(static_cast<int>(other->mMapPosition->mX), 3) << "brought to the first player's tile";
+    EXPECT_EQ(static_cast<int>(other->mMapPosition->mY), 6);
+    ASSERT_NE(other->mExtension_Mount, nullptr);
+    const Ext& ext = *other->mExtension_Mount;
+    EXPECT_EQ(ext.mCurrentMount_MapObject, cart);
+    EXPECT_EQ(ext.mState, Ext::MOUNTSTATE_ENTERING);
+    EXPECT_EQ(ext.mMinecart_CurrentTileX, 3);
+    EXPECT_EQ(ext.mMinecart_CurrentTileY, 5);
+    EXPECT_FALSE(other->mCollider->enabled());
+    const cEntityExtension_Automove* walk = other->mExtension_Automove;
+    ASSERT_NE(walk, nullptr) << "no walk to the cart";
+    EXPECT_EQ(walk->mType, cEntityExtension_Automove::TYPE_WALKTO);
+    EXPECT_EQ(walk->mTargetPositionOrDirection, cartObject->position());
+    EXPECT_FLOAT_EQ(walk->mSpeedMult, 1.0f);
+    EXPECT_TRUE(walk->mProcessCompleteActionEvenIfTimeOut);
+    EXPECT_EQ(cart->mMount_BeingRiddenByEntity, hero) << "the cart keeps its first rider";
+    frames(50);
+    ASSERT_NE(other->mExtension_Mount, nullptr);
+    EXPECT_EQ(other->mExtension_Mount->mState, Ext::MOUNTSTATE_ACTIVE);
+    EXPECT_EQ(other->mExtension_Mount->mMinecart_Direction, (pf::Vec2{1, 0}));
+    EXPECT_EQ(hero->mExtension_Mount->mState, Ext::MOUNTSTATE_ACTIVE);
+    other->mountExtension_Delete();
+}
+
 TEST_F(MinecartTest, ACartThatMissesItsTileInTimeLetsItsRiderOffAtOnceAndParks) {
     trackRow(3, 8, 5);
     seatInCart(3, 5);

@@ -187,6 +187,45 @@ TEST_F(DialogueRunner, ThreeAnswersFillTheSlotsLastFirstAndAPlainAnswerGoesOnWit
         EXPECT_NE(t, "action:9001");
 }
 
+// A click on an answer counts only once its question is whole. Before that, and on a line without answers, the box
+// answers that it took nothing, so the window framework passes the click on; the click that finishes a typing
+// line is the input flow's, not the answer button's.
+TEST_F(DialogueRunner, AnAnswerButtonTakesAClickOnlyOnceItsQuestionIsWhole) {
+    TestScript s;
+    s.mBuild = [](TestScript& d) {
+        cDiaNode* q = nullptr;
+        d.choice_Setup(q, "A question long enough to keep typing for a good while", false, nullptr);
+        d.addChoice(q, "first");
+        d.add("branch of first");
+        d.addChoice(q, "second");
+        d.add("branch of second");
+    };
+    DM::dia_Request(&s, seat, &talker);
+    for (int i = 0;
+         i < 200 && !(DM::mChoice_IsActive && box->mCurrentState == cWindow_Dialogue::STATE_SHOWING_PLAYINGTEXT); i++)
+        frame();
+    ASSERT_TRUE(DM::mChoice_IsActive);
+    ASSERT_EQ(box->mCurrentState, cWindow_Dialogue::STATE_SHOWING_PLAYINGTEXT);
+    cGUIButton* second = box->mChoiceButtons[0];
+    box->buttons_RecalcAllPixelSizes();
+    const pf::Rectf r = second->isInBounds_Sub_GetRect();
+    const pf::Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+    // The mouse and the joypad's confirm, each through the window framework.
+    EXPECT_FALSE(cGUIManager::clicks_RouteMouseOrTouch(&click(seat, at)));
+    EXPECT_FALSE(box->button_ProcessClickFromJoypad(second, nullptr));
+    EXPECT_EQ(box->mCurrentState, cWindow_Dialogue::STATE_SHOWING_PLAYINGTEXT) << "an answer button forced the line";
+    EXPECT_TRUE(DM::mChoice_IsActive);
+    untilTyped();
+    EXPECT_TRUE(cGUIManager::clicks_RouteMouseOrTouch(&click(seat, at)));
+    EXPECT_FALSE(DM::mChoice_IsActive);
+    untilTyped();
+    EXPECT_EQ(shownText(), "branch of second");
+    // A whole line without answers: the hidden answer buttons take nothing and the dialogue waits.
+    EXPECT_FALSE(box->button_ProcessClickFromJoypad(second, nullptr));
+    EXPECT_EQ(box->mCurrentState, cWindow_Dialogue::STATE_SHOWING_FINISHEDPLAYINGTEXT);
+    EXPECT_EQ(shownText(), "branch of second");
+}
+
 TEST_F(DialogueRunner, AJoypadPlayersCursorGoesToTheFirstAnswerAndLeavesWithTheAnswers) {
     cJoypadDevice device(0);
     cJoypadWrapper* pad = seat->mInputManager_Mem->mJoypadWrapper.get();

@@ -59,7 +59,8 @@ void cleanUpRider(cEntity* e) {
     if (e->mSpineHelper_Current_Ref) e->mSpineHelper_Current_Ref->reset_InteruptTrack_All();
     e->automove_Drop();
     e->mountExtension_Delete();
-    if (e->mPlayerData && e->mPlayerData->mInteractionManager) e->mPlayerData->mInteractionManager->resetAndLookForNew();
+    if (e->mPlayerData && e->mPlayerData->mInteractionManager)
+        e->mPlayerData->mInteractionManager->resetAndLookForNew();
     if (e->mCollider && !e->mCollider->enabled()) e->mCollider->setEnabled(true);
 }
 
@@ -104,9 +105,14 @@ bool cGameChanger::mount_RequestEnter(cEntity* e, cMapObject* minecartIn, bool m
         cUtil::log("Mount request: no mount found on the map object");
         return false;
     }
-    if (!e || e->mExtension_Mount || minecartIn->mMount_BeingRiddenByEntity) return false;
+    if (!e || e->mExtension_Mount) return false;
+    // Nobody climbs into a cart someone else rides; the players brought along share the one they were brought to.
+    cEntity* rider = minecartIn->mMount_BeingRiddenByEntity;
+    if (rider && manual) return false;
     Ext* ext = e->mountExtension_Get();
     ext->setMount_MapObject(minecartIn, true);
+    // The cart keeps its first rider: it runs, hits and parks for that one.
+    if (rider) minecartIn->mMount_BeingRiddenByEntity = rider;
     walkToStart(e, minecartIn->object() ? minecartIn->object()->position() : e->getPosition());
     ext->mState = Ext::MOUNTSTATE_ENTERING;
     resetSeatPhysics(e);
@@ -260,15 +266,8 @@ void cGameChanger::mount_PutAllOtherPlayerEntitiesInMounts_Minecart(cEntity* sou
             continue;
         teleport_SendEntityTo(o, sourcePlayerEntity->mMapPosition->mX, sourcePlayerEntity->mMapPosition->mY,
                               o->mMapPosition->mMapIndex, false);
-        // All of them ride the one cart: its rider stays the first one in.
-        cEntityExtension_Mount* ext = o->mountExtension_Get();
-        ext->mCurrentMount_MapObject = sourceMapObject;
-        ext->mIsRidingMinecart = true;
-        if (o->mCollider) o->mCollider->setEnabled(false);
-        ext->mState = Ext::MOUNTSTATE_ENTERING;
-        resetSeatPhysics(o);
-        o->animation_PlayMount_Entering();
         moved = true;
+        mount_RequestEnter(o, sourceMapObject, false);
     }
     if (moved)
         cQuickEffect_TeleportNPC_Appear::request(
