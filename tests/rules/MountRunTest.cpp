@@ -1,8 +1,9 @@
 // The real game, headless and in process, in the travel yard east of Ashwick: the camel is got on by its rig's
 // events, ridden and left with the interact key; the stand-in track's carts are ridden straight, stopped by the
 // closed gate, turned at the fork and left at the track's end. The run only watches what the input script does;
-// a ridden cart breaks the obstruction on the track south of the yard and runs into the rat beyond it. Each walk
-// keeps a screenshot for a person to look at.
+// a ridden cart breaks the obstruction on the track south of the yard and runs into the rat beyond it; with two
+// players joined, the second one climbs into the main one's cart and rides along. Each walk keeps a screenshot for a
+// person to look at.
 #include <gtest/gtest.h>
 
 #include "platform/Random.h"
@@ -24,6 +25,9 @@
 #include "entities/cEntityExtension_Mount.h"
 #include "entities/cEntityPlaceholder.h"
 #include "entities/cPlayer.h"
+#include "entities/cPlayerData.h"
+#include "menus/cWindow_AppearanceEdit.h"
+#include "saves/cGameSaveManager.h"
 #include "story/DBSwitch.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
@@ -154,9 +158,13 @@ TEST(MountRun, TheCartsRunTheTrackStraightStopAtTheGateTurnAtTheForkAndLetTheRid
     std::filesystem::remove(shot);
     Ride rides[2];
     int current = -1;
-    const testsupport::GameRun game{
-        data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)), respack::TRACK_X0 - 0.5f,
-        respack::TRACK_Y + 0.5f};
+    const testsupport::GameRun game{data.path,
+                                    script,
+                                    static_cast<int>(raw(SHOT) + 2),
+                                    shot,
+                                    static_cast<int>(raw(SHOT)),
+                                    respack::TRACK_X0 - 0.5f,
+                                    respack::TRACK_Y + 0.5f};
     testsupport::runGame(game, [&](int64_t) {
         cEntity* e = hero();
         if (!e || !e->mMapPosition) return;
@@ -305,3 +313,78 @@ TEST(MountRun, ARiddenCartBreaksTheObstructionOnItsTrackAndRunsIntoTheRat) {
 }
 
 } // namespace
+
+// Two players beside the first cart at the track's west end: both pads join as the smoke run joins them, and the
+// main player gets in. The second player is brought to the main one's tile, walks and jumps into the same cart and
+// rides it east with the main player, who stays its rider. The picture as both sit in the rolling cart.
+TEST(MountRun, InTwoPlayerModeTheSecondPlayerClimbsIntoTheSameCartAndRidesAlong) {
+    constexpr int SETUP = 330, IN = 400, SHOT = 560;
+    const auto padPress = [](int frame, int pad, const char* button) {
+        const std::string p = " pad " + std::to_string(pad) + " button ";
+        return std::to_string(frame) + p + "down " + button + "\n" + std::to_string(frame + 2) + p + "up " + button +
+               "\n";
+    };
+    const std::string script = testsupport::newGame_ThenInGame(
+        "200 pad 0 connect PadA\n200 pad 1 connect PadB\n" + padPress(210, 0, "start") + padPress(220, 0, "dpleft") +
+        padPress(235, 0, "start") + padPress(250, 1, "start") + padPress(260, 1, "dpright") +
+        padPress(290, 1, "start") + press(IN));
+    TempFolder data;
+    const std::string shot = testsupport::runShotPath("mount_minecart_two_players.png");
+    std::filesystem::remove(shot);
+    struct {
+        bool joined = false, walkedToCart = false, tileRecorded = false, firstStaysRider = true;
+        const cMapObject* mainCart = nullptr;
+        const cMapObject* secondCart = nullptr;
+        int bothRollingFrames = 0;
+        float secondMaxX = 0;
+    } seen;
+    const testsupport::GameRun game{data.path,
+                                    script,
+                                    static_cast<int>(raw(SHOT) + 2),
+                                    shot,
+                                    static_cast<int>(raw(SHOT)),
+                                    respack::TRACK_X0 - 0.5f,
+                                    respack::TRACK_Y + 0.5f};
+    testsupport::runGame(game, [&](int64_t frame) {
+        cEntity* main = hero();
+        cEntity* second = cGameSaveManager::playerEntity_GetFromPlayerType(cPlayerData::TYPE_PLAYER_2);
+        cPlayer* seat2 = cPlayer::getPlayer2();
+        if (!main || !second || !seat2) return;
+        if (frame == raw(SETUP) && seat2->mCurrentlyControllingEntity == second) {
+            seen.joined = true;
+            // A first join shows the new character in the appearance editor; the player closes it.
+            if (cWindow_AppearanceEdit* e = cWindow_AppearanceEdit::mSpecificClassInstance; e && e->mIsActive)
+                e->button_HandleCancelOrBackRequest(nullptr);
+        }
+        const cMapObject* cart = cartRiddenBy(main);
+        if (cart && !seen.mainCart) seen.mainCart = cart;
+        if (const cMapObject* c = cartRiddenBy(second)) {
+            seen.secondCart = c;
+            const cEntityExtension_Mount* ext = second->mExtension_Mount;
+            if (ext->mState == cEntityExtension_Mount::MOUNTSTATE_ENTERING && second->mExtension_Automove &&
+                second->mExtension_Automove->mType == cEntityExtension_Automove::TYPE_WALKTO)
+                seen.walkedToCart = true;
+            if (c->mMapPosition && ext->mMinecart_CurrentTileX == static_cast<int>(c->mMapPosition->mX) &&
+                ext->mMinecart_CurrentTileY == static_cast<int>(c->mMapPosition->mY))
+                seen.tileRecorded = true;
+            if (c->mMount_BeingRiddenByEntity != main) seen.firstStaysRider = false;
+            const auto rolling = [](const cEntity* e) {
+                return e->mExtension_Mount &&
+                       e->mExtension_Mount->mState == cEntityExtension_Mount::MOUNTSTATE_ACTIVE &&
+                       e->mExtension_Automove &&
+                       e->mExtension_Automove->mType == cEntityExtension_Automove::TYPE_MINECART;
+            };
+            if (rolling(main) && rolling(second)) seen.bothRollingFrames++;
+            seen.secondMaxX = std::max(seen.secondMaxX, second->mMapPosition->mX);
+        }
+    });
+    ASSERT_TRUE(seen.joined) << "the second pad never joined";
+    ASSERT_NE(seen.mainCart, nullptr) << "the main player never got in";
+    EXPECT_EQ(seen.secondCart, seen.mainCart) << "the second player was not brought into the same cart";
+    EXPECT_TRUE(seen.walkedToCart) << "the second player never walked to the cart";
+    EXPECT_TRUE(seen.tileRecorded) << "the second player's ride never noted the cart's tile";
+    EXPECT_TRUE(seen.firstStaysRider);
+    EXPECT_GT(seen.bothRollingFrames, 10) << "the two never rolled together";
+    EXPECT_GT(seen.secondMaxX, respack::TRACK_X0 + 1.5f) << "the second player never rode east";
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
