@@ -16,7 +16,9 @@ endfunction()
 
 # A pack written from nothing, as a fresh build does.
 run_respack(${root}/pack ${root}/respack.log 0)
-string(REGEX REPLACE "\n$" "" lines "${text}")
+# A semicolon would split a CMake list: the lines are read with it as a comma.
+string(REPLACE ";" "," lines "${text}")
+string(REGEX REPLACE "\n$" "" lines "${lines}")
 string(REPLACE "\n" ";" lines "${lines}")
 foreach(line IN LISTS lines)
     if(NOT line MATCHES "^resource pack: ")
@@ -36,10 +38,11 @@ if(logged LESS kept)
     message(FATAL_ERROR "the summary counts ${kept} load lines, the log file has ${logged}")
 endif()
 
-# The pack folder under a plain file: nothing can be written, and the output says so.
+# The pack folder under a plain file: nothing can be written, and the output says so, with the file layer's reason.
 file(WRITE ${root}/blocked "a file, not a folder\n")
 run_respack(${root}/blocked/pack ${root}/respack-blocked.log 1)
-if(NOT text MATCHES "error: respack: " OR NOT text MATCHES "resource pack: not complete")
+if(NOT text MATCHES "error: respack: cannot write" OR NOT text MATCHES "error: Files: cannot"
+        OR NOT text MATCHES "resource pack: not complete")
     message(FATAL_ERROR "a pack that cannot be written does not say so in the output:\n${text}")
 endif()
 file(REMOVE_RECURSE ${root})

@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
     // The tables name templates that only the running game registers (entity bodies); the pack has no use for
     // them, so their absence is one summary line at the end rather than a warning each. The tables also log what
     // they miss (prefabs, atlases, sounds, the waypoints file), because they load before the pack exists; the game,
-    // run on the finished pack, logs none of it. With --log those lines stay in the file, and the output keeps the
-    // writer's own ("respack: ..."): its real problems.
+    // run on the finished pack, logs none of it. With --log those lines stay in the file; the output keeps the
+    // writer's own ("respack: ...") and every error, such as the file layer's reason a write failed.
     std::vector<std::string> notMade;
     const std::string templatePrefix = "Template not found: ";
     const std::string_view ownPrefix = "respack: ";
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
             notMade.emplace_back(line.substr(templatePrefix.size()));
             return;
         }
-        if (!logPath.empty() && line.substr(0, ownPrefix.size()) != ownPrefix) {
+        if (!logPath.empty() && level != pf::LogLevel::Error && line.substr(0, ownPrefix.size()) != ownPrefix) {
             ++tableLines;
             return;
         }
