@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 // lorwyck-respack --out DIR --font FILE: writes the resource pack. Each writer adds its part of the pack; the
@@ -27,19 +29,35 @@ int main(int argc, char** argv) {
     std::string font;
     cli.add_option("--out", outDir, "The pack folder")->required();
     cli.add_option("--font", font, "The font file to copy into the pack");
+    std::string logPath;
+    cli.add_option("--log", logPath, "Keeps the tables' load lines in this file; the output has only the writer's own");
     CLI11_PARSE(cli, argc, argv);
     // Absolute: the file layer reads relative paths as inside the data folder.
     outDir = std::filesystem::absolute(outDir).lexically_normal().string();
     if (!font.empty()) font = std::filesystem::absolute(font).lexically_normal().string();
+    if (!logPath.empty()) logPath = std::filesystem::absolute(logPath).lexically_normal().string();
+    if (!logPath.empty() && !pf::setLogFile(logPath)) {
+        std::fprintf(stderr, "resource pack: cannot write the log file %s; every line comes here\n", logPath.c_str());
+        logPath.clear();
+    }
 
     // The tables name templates that only the running game registers (entity bodies); the pack has no use for
-    // them, so their absence is one summary line at the end rather than a warning each.
+    // them, so their absence is one summary line at the end rather than a warning each. The tables also log what
+    // they miss (prefabs, atlases, sounds, the waypoints file), because they load before the pack exists; the game,
+    // run on the finished pack, logs none of it. With --log those lines stay in the file; the output keeps the
+    // writer's own ("respack: ...") and every error, such as the file layer's reason a write failed.
     std::vector<std::string> notMade;
     const std::string templatePrefix = "Template not found: ";
+    const std::string_view ownPrefix = "respack: ";
+    int tableLines = 0;
     pf::setLogToStderr(false);
     pf::setLogSink([&](pf::LogLevel level, std::string_view line) {
         if (level == pf::LogLevel::Warning && line.substr(0, templatePrefix.size()) == templatePrefix) {
             notMade.emplace_back(line.substr(templatePrefix.size()));
+            return;
+        }
+        if (!logPath.empty() && level != pf::LogLevel::Error && line.substr(0, ownPrefix.size()) != ownPrefix) {
+            ++tableLines;
             return;
         }
         const char* prefix = level == pf::LogLevel::Error     ? "error: "
@@ -61,6 +79,22 @@ int main(int argc, char** argv) {
     ok = respack::writeIndex(outDir) && ok;
     pf::setLogSink({});
     pf::setLogToStderr(true);
+    if (!logPath.empty()) {
+        pf::setLogFile("");
+        std::error_code ec;
+        size_t files = 0;
+        for (auto it = std::filesystem::recursive_directory_iterator(outDir, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_regular_file(ec)) ++files;
+        if (ok)
+            std::fprintf(stderr, "resource pack: %zu files in %s; the tables' %d load lines are in %s\n", files,
+                         outDir.c_str(), tableLines, logPath.c_str());
+        else
+            std::fprintf(stderr,
+                         "resource pack: not complete (the lines above say what failed); the tables' %d load "
+                         "lines are in %s\n",
+                         tableLines, logPath.c_str());
+    }
     if (!notMade.empty()) {
         std::string names;
         for (const std::string& n : notMade)
