@@ -153,8 +153,7 @@ bool cRogueManager::parseFromSaveString(pf::BinaryReader& reader) {
                     seen = flags[i++] != 0;
         }
         const int32_t treasures = reader.readInt32();
-        cUtil::log("loading treasures, total=" + std::to_string(treasures) +
-                   ", expected = " + std::to_string(MAX_TREASURES));
+        cUtil::log("loading treasures, total=" + std::to_string(treasures) + ", expected = ");
         if (treasures < 0 || treasures > MAX_TREASURES || !reader.countFits(treasures, 1)) return false;
         mSavedTreasures.assign(static_cast<size_t>(treasures), cSavedTreasure{});
         for (cSavedTreasure& t : mSavedTreasures) {
@@ -167,7 +166,7 @@ bool cRogueManager::parseFromSaveString(pf::BinaryReader& reader) {
             }
             if (reader.remaining() == 0) {
                 // Older runs wrote an opened chest's list cut short; what was read stands.
-                cUtil::log("Treasure rogue bug... the save ends inside the chest list");
+                cUtil::log("Treasure rogue bug...");
                 break;
             }
             const uint8_t tag = reader.readByte();

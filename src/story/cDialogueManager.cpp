@@ -442,8 +442,10 @@ void cDialogueManager::speaker_Set(cDiaNode* nodeIn) {
 // ---- Special tags ----
 
 namespace {
-// The argument up to the first "]", removed with it from rest; false (rest untouched) without "]".
+// The argument up to the first "]", removed with it from rest; without "]" the argument is empty, rest stays as it
+// is and the answer is false.
 bool takeArgument(std::string& rest, std::string& argOut) {
+    argOut.clear();
     const size_t end = rest.find(']');
     if (end == std::string::npos) return false;
     argOut = rest.substr(0, end);
@@ -475,16 +477,12 @@ void replaceKind(std::string& text, const std::string& opening, Replace replace)
     }
 }
 
-std::string noBracket(const char* errorText) {
-    cUtil::log("ERROR! Dialogue tag without ']'!");
-    return errorText;
-}
-
 std::string questTag(std::string& rest, const std::string&) {
     std::string arg;
-    if (!takeArgument(rest, arg)) return noBracket("QUEST NAME ERROR");
+    // An unclosed tag reads as index 0, as the field readers give 0 without a separator.
+    const bool closed = takeArgument(rest, arg);
     int index = 0;
-    const cQuestData* q = parseNumber(arg, index) ? DBQuest::getSafe(index) : nullptr;
+    const cQuestData* q = !closed || parseNumber(arg, index) ? DBQuest::getSafe(index) : nullptr;
     if (!q) {
         cUtil::log("ERROR! Quest not found! index=" + arg);
         return "QUEST NAME ERROR";
@@ -494,7 +492,8 @@ std::string questTag(std::string& rest, const std::string&) {
 
 std::string itemTag(std::string& rest, const std::string& prefix) {
     std::string arg;
-    if (!takeArgument(rest, arg)) return noBracket("ITEM NAME ERROR");
+    // An unclosed tag looks up the empty name.
+    takeArgument(rest, arg);
     const cItemData* item = DBItem::getFromName(arg);
     if (!item) {
         cUtil::log("ERROR! Item name not found!");
@@ -517,7 +516,7 @@ std::string itemTag(std::string& rest, const std::string& prefix) {
 template <class Find, class Name>
 std::string nameTag(std::string& rest, const char* errorText, const char* logName, Find find, Name name) {
     std::string arg;
-    if (!takeArgument(rest, arg)) return noBracket(errorText);
+    takeArgument(rest, arg);
     const auto* row = find(arg);
     if (!row) {
         cUtil::log(std::string("ERROR! ") + logName + " name not found!");
@@ -548,7 +547,7 @@ std::string mapObjectTag(std::string& rest, const std::string&) {
 
 std::string recipeSkillTag(std::string& rest, const std::string&) {
     std::string arg;
-    if (!takeArgument(rest, arg)) return noBracket("SKILL NAME ERROR");
+    takeArgument(rest, arg);
     const cSkillData* s = DBSkill::getFromName(arg);
     if (!s) {
         cUtil::log("ERROR! Skill name not found!");

@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
+#include "ambience/cQuickEffectManualEmit.h"
 #include "ambience/cQuickEffectTemplates.h"
 #include "ambience/cQuickEffect_CrystalBean.h"
 #include "ambience/cQuickEffect_DragonWing.h"
@@ -212,4 +214,40 @@ TEST_F(QuickEffect, TheBloodEffectsPlayOnceUnderTheAmbienceNode) {
     cQuickEffect_LorwyckBloodWave::mStatic_Prefab.clear();
     // Without its template an effect is refused with a log line.
     EXPECT_EQ(cQuickEffect_LorwyckBlood::request({0, 0}, 1), nullptr);
+}
+
+// The hand emitter puts exactly one particle per request, spread by the emitter shape around the point, and leaves
+// its object and the particles already out where they were.
+TEST_F(QuickEffect, TheHandEmitterPutsOneParticlePerRequestAroundThePointAndClearsThemAll) {
+    pf::Object* o = pf::Object::create("manualEmit");
+    o->setPosition({1.0f, 1.0f});
+    auto* ps = o->addComponent<pf::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->shape = pf::ParticleSystem::Shape::Circle;
+    ps->radius = 0.5f;
+    auto* emitter = o->addComponent<cQuickEffectManualEmit>();
+    ASSERT_EQ(emitter->mParticleSystem, ps);
+    EXPECT_FALSE(emitter->mEmissionParams.applyShapeToPosition);
+
+    struct Case {
+        float x, y, z;
+        const char* line;
+    };
+    const Case cases[] = {{12.0f, -4.5f, 0.0f, "spark at (12.0, -4.5, 0.0)"},
+                          {-3.25f, 7.0f, 2.0f, "spark at (-3.2, 7.0, 2.0)"}};
+    int n = 0;
+    for (const Case& c : cases) {
+        log.clear();
+        emitter->requestEmit_Instance(c.x, c.y, c.z);
+        ASSERT_EQ(ps->particleCount(), ++n) << c.line;
+        const pf::Vec2 at = ps->particles().back().position;
+        EXPECT_LE(std::hypot(at.x - c.x, at.y - c.y), 0.5f + 1e-4f) << c.line;
+        EXPECT_EQ(log.countExactly(c.line), 1u) << log.text();
+        EXPECT_TRUE(emitter->mEmissionParams.applyShapeToPosition);
+        EXPECT_EQ(o->position(), (pf::Vec2{1.0f, 1.0f}));
+    }
+    const pf::Vec2 first = ps->particles().front().position;
+    EXPECT_LE(std::hypot(first.x - 12.0f, first.y + 4.5f), 0.5f + 1e-4f) << "the first particle stayed at its point";
+    emitter->clearAll();
+    EXPECT_EQ(ps->particleCount(), 0);
 }

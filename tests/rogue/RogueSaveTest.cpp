@@ -269,7 +269,8 @@ TEST_F(RogueSave, ExtraSeedsAndCoinsAreDroppedAndACutChestListIsLogged) {
     EXPECT_EQ(cRogueManager::mFloorSeeds.size(), 101u);
     EXPECT_TRUE(cRogueManager::mAbilityCoin_HasBeenClaimed[403]);
     EXPECT_FALSE(cRogueManager::mAbilityCoin_HasBeenClaimed[402]);
-    EXPECT_EQ(log.countHolding("Treasure rogue bug..."), 1u);
+    EXPECT_EQ(log.countExactly("loading treasures, total=2, expected = "), 1u) << log.text();
+    EXPECT_EQ(log.countExactly("Treasure rogue bug..."), 1u) << log.text();
     EXPECT_TRUE(cRogueManager::mSavedTreasures[0].mClaimed);
 }
 

@@ -298,7 +298,7 @@ TEST_F(CreaturePartyTest, ADamagedBlockFailsAtOnceAndKeepsThePartyAsItWas) {
         c.write(w);
         pf::BinaryReader r(w.bytes());
         EXPECT_FALSE(cGameChangerBH::parseFromSaveString_Creatures(hero->mPlayerData, r, 8));
-        EXPECT_EQ(log.countHolding("EXCEPTION WITH CREATURE!"), 1u);
+        EXPECT_EQ(log.countExactly("EXCEPTION WITH CREATURE!"), 1u) << log.text();
         EXPECT_EQ(partyNames(hero->mPlayerData), (std::vector<std::string>{"Kept"}));
         EXPECT_EQ(storageNames(hero->mPlayerData), (std::vector<std::string>{"Boxed"}));
         EXPECT_EQ(kept->mCreaturePartyData->mLinkedEntity, kept);

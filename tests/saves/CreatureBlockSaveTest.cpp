@@ -78,7 +78,8 @@ TEST_F(CreatureBlockSave, ADamagedCreatureRecordFailsTheLoadWithOneLineAndLeaves
         mLog.lines.clear();
         ASSERT_TRUE(cGameSaveManager::load_HeaderData(0, true));
         EXPECT_FALSE(cGameSaveManager::load_CurrentGameFully());
-        EXPECT_EQ(countLines("EXCEPTION WITH CREATURE!"), 1u);
+        EXPECT_EQ(mLog.countExactly("EXCEPTION!"), 1u) << mLog.text();
+        EXPECT_EQ(mLog.countExactly("EXCEPTION WITH CREATURE!"), 1u) << mLog.text();
         std::vector<uint8_t> onDisk;
         ASSERT_TRUE(pf::Files::readAllBytes(SaveWorld::slot(0)->getFilePath(), onDisk));
         EXPECT_EQ(onDisk, bad) << "a failed load never writes the file";

@@ -183,6 +183,29 @@ TEST_F(SaveFile, ALateGameRoundTripsByteForByteAndComesBackWhereItWas) {
     EXPECT_EQ(SaveWorld::bytes(), first);
 }
 
+// Every player record read leaves its three count lines in the log, in reading order: the abilities, the
+// personal portal, then the hotbar with the slot count the file holds.
+TEST_F(SaveFile, EachPlayerRecordReadLogsItsAbilityPortalAndHotbarCounts) {
+    playABit();
+    const std::vector<uint8_t> b = SaveWorld::bytes();
+    mLog.clear();
+    ASSERT_TRUE(SaveWorld::loadBytes(b));
+    const std::string prefixes[] = {
+        "LOADING ENTITY 115 - ability total = ", "LOADING ENTITY 118 - hasPortalTemp = ", "hotbar totalTemp = "};
+    std::vector<std::string> got;
+    for (const auto& l : mLog.lines)
+        for (const std::string& p : prefixes)
+            if (l.second.rfind(p, 0) == 0) got.push_back(l.second);
+    ASSERT_GE(got.size(), 3u) << mLog.text();
+    ASSERT_EQ(got.size() % 3, 0u) << mLog.text();
+    for (size_t i = 0; i < got.size(); i++)
+        EXPECT_EQ(got[i].rfind(prefixes[i % 3], 0), 0u) << i << ": " << got[i];
+    EXPECT_EQ(got[1], "LOADING ENTITY 118 - hasPortalTemp = False");
+    const cHotbar* bar = SaveWorld::player(0)->mPlayerData->mHotbarMain.get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(got[2], "hotbar totalTemp = " + std::to_string(bar->getTotalSlots()));
+}
+
 TEST_F(SaveFile, ADeadCharacterIsWrittenWithHealthOneAndItsDeadFlag) {
     SaveWorld::newGame();
     SaveWorld::player(0)->mStatHP_ = 0;

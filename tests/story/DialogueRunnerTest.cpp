@@ -392,7 +392,11 @@ TEST_F(Tags, EveryKindReplacesItsTagOrGivesItsErrorText) {
              Case{"[Quest=0] now", gold + " Lost Cat now", ""},
              Case{"[Quest=7]", "QUEST NAME ERROR", "ERROR! Quest not found!"},
              Case{"[Quest=x]", "QUEST NAME ERROR", "ERROR! Quest not found!"},
-             Case{"[Quest=0", "QUEST NAME ERROR0", "without ']'"},
+             // An unclosed tag has an empty argument and keeps the rest: quest 0, or a name nothing has.
+             Case{"[Quest=0", gold + " Lost Cat0", ""},
+             Case{"[Item=Apple", "ITEM NAME ERRORApple", "ERROR! Item name not found!"},
+             Case{"[Place=Nowhere", "PLACE NAME ERRORNowhere", "ERROR! Place name not found!"},
+             Case{"[RecipeOfSkillType=Nope", "SKILL NAME ERRORNope", "ERROR! Skill name not found!"},
              Case{"a [Item=apple][5] b", "a x5 '<color=#b9e28aff>Apple</color>' b", ""},
              Case{"a [Item=Apple] b", "a '<color=#b9e28aff>Apple</color>' b", "DIDNT PARSE QUAN! REST OF STRING=a "},
              Case{"[Item=Pear]", "ITEM NAME ERROR", "ERROR! Item name not found!"},

@@ -41,6 +41,13 @@ public:
         return n;
     }
     bool contains(std::string_view textIn) const { return countHolding(textIn) > 0; }
+    // Lines that are exactly the text, for a line the game must write as it stands.
+    size_t countExactly(std::string_view textIn) const {
+        size_t n = 0;
+        for (const auto& l : lines)
+            n += l.second == textIn;
+        return n;
+    }
     // Lines of that level.
     size_t count(pf::LogLevel levelIn) const {
         size_t n = 0;

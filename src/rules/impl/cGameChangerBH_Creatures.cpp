@@ -110,8 +110,8 @@ bool cGameChangerBH::parseFromSaveString_Creatures_C(cCreatureParty* c, pf::Bina
                 a = reader.readInt32();
         }
         return true;
-    } catch (const std::exception& ex) {
-        cUtil::log(std::string("EXCEPTION! ") + ex.what());
+    } catch (const std::exception&) {
+        cUtil::log("EXCEPTION!");
         return false;
     }
 }
@@ -143,8 +143,8 @@ bool cGameChangerBH::parseFromSaveString_Creatures(cPlayerData* p, pf::BinaryRea
                 throw std::runtime_error("storage record " + std::to_string(i));
             storage.push_back(std::move(c));
         }
-    } catch (const std::exception& ex) {
-        cUtil::log(std::string("EXCEPTION WITH CREATURE! ") + ex.what());
+    } catch (const std::exception&) {
+        cUtil::log("EXCEPTION WITH CREATURE!");
         return false;
     }
 

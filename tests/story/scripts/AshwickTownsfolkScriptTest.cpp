@@ -12,6 +12,7 @@
 #include "items/DBItem.h"
 #include "rules/cActionManager.h"
 #include "story/cTutorialData.h"
+#include "support/LogCapture.h"
 #include "support/MerchantScripts.h"
 #include "support/ScriptWalk.h"
 
@@ -80,7 +81,8 @@ std::vector<Merchant> merchants() {
 
 TEST(AshwickMerchantScripts, EachScheduleStateHasItsLinesAndAsleepNormalOrAGenericRouteBuildNothing) {
     testsupport::ScriptWorld w;
-    for (const Merchant& m : merchants()) testsupport::expectScheduleStates(w, m);
+    for (const Merchant& m : merchants())
+        testsupport::expectScheduleStates(w, m);
 }
 
 TEST(AshwickMerchantScripts, AtWorkTheKeeperOffersHisShopAndTheShopAnswerEndsAtTheShop) {
@@ -236,7 +238,9 @@ TEST(AshwickBlonirScript, TheFirstChallengeIsTheTutorialWithStarterCardsWhenShor
     }
     // The flag is already set, also when the player walked away from the tutorial table: the generic challenge.
     b.w.cards(9);
+    testsupport::LogCapture log;
     const testsupport::Walk later = b.w.challenge(b.c);
+    EXPECT_EQ(log.countExactly("DBTutorialBH.mCardAshwick.mState = 1"), 1u) << log.text();
     ASSERT_FALSE(later.names().empty());
     EXPECT_EQ(later.names().front().rfind("CardGeneric.", 0), 0u) << later.names().front();
     DBTutorialBH::mCardAshwick->setState(0);

@@ -50,7 +50,7 @@ void cDia_Ashwick_Blonir::diaConstruct_Task() {
 
 bool cDia_Ashwick_Blonir::cardGame_DoDialogueBeforeGeneric_ReturnTrueToPreventGenericDialogue() {
     cTutorialData* tutorial = DBTutorialBH::mCardAshwick;
-    cUtil::log("Dialogue - Blonir's card tutorial state: " + std::to_string(tutorial ? tutorial->mState : -1));
+    cUtil::log("DBTutorialBH.mCardAshwick.mState = " + std::to_string(tutorial ? tutorial->mState : -1));
     if (!tutorial || tutorial->mState == DBTutorialBH::CARDASHWICK_DONE) return false;
     // Marked at once, so that walking away from the table still leaves the tutorial behind.
     tutorial->setState(DBTutorialBH::CARDASHWICK_DONE);

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "combat/DBAbility.h"
 #include "combat/cAbilityData.h"
+#include "core/cUtil.h"
 #include "items/DBItem.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
@@ -126,6 +128,7 @@ void cHotbar::parseFromString_(pf::BinaryReader& reader, cInventory* sourceInven
     } catch (const std::exception&) {
         throw std::invalid_argument(PARSE_ERROR_SLOT);
     }
+    cUtil::log("hotbar totalTemp = " + std::to_string(n));
     cHotbarSlot discarded;
     for (int32_t i = 0; i < n; i++) {
         const bool kept = i < getTotalSlots();
