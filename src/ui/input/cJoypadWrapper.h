@@ -74,9 +74,8 @@ public:
 
     void sceneChange_PrepareForSceneChange();
     void sceneChange_ResyncFromSceneChange();
-    // Vibration is accepted and does nothing in this build.
-    // Shakes the bound pad, when there is one.
-    void vibration_Request(float durationIn, float strengthIn);
+    // The rules and fishing ask for vibration; this game never shakes the pad.
+    void vibration_Request(float, float) {}
     void vibration_ResetImmediately() {}
 
     // A window going away for good: no cursor keeps pointing at it or its buttons.

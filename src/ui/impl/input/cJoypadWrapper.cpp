@@ -13,7 +13,6 @@
 #include "menus/cWindow_Ability.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/Image.h"
-#include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/SmoothDamp.h"
@@ -463,8 +462,4 @@ void cJoypadWrapper::sceneChange_ResyncFromSceneChange() {
     }
     mGUINav_GameObject->setLocalScale({1.0f, 1.0f});
     mGUINav_GameObject->setActive(false);
-}
-
-void cJoypadWrapper::vibration_Request(float durationIn, float strengthIn) {
-    if (mJoypadDevice) pf::Input::rumble(mJoypadDevice->mJoypadIndexID, strengthIn, durationIn);
 }
