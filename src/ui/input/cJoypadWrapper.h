@@ -68,6 +68,8 @@ public:
     void guiNav_LookForNewOnSameWindow_IfCurrentButtonIsNoLongerActive();
     void guiNav_SetCurrentButton(cGUIButton* bIn);
     void guiNav_SetActive(bool valIn);
+    // Where the cursor is drawn this frame, trailing mGUINav_CurrentPosition; that point when it has no object.
+    pf::Vec2 guiNav_GetDrawnPosition() const;
     bool guiNav_IsActive() const { return mGUINav_Active; }
     void setIsUsingJoypad(bool valIn);
     void guiNav_SetHiddenAndInactiveWhilstTouchIsBeingUsed(bool valIn);

@@ -229,6 +229,10 @@ void cJoypadWrapper::guiNav_UpdateCursorSmoothTransition() {
     setScreenPosition(mGUINav_GameObject, {x, y});
 }
 
+pf::Vec2 cJoypadWrapper::guiNav_GetDrawnPosition() const {
+    return mGUINav_GameObject ? screenPositionOf(mGUINav_GameObject) : mGUINav_CurrentPosition;
+}
+
 void cJoypadWrapper::init_EnsureJoypadCursorInit() {
     if (mGUINav_GameObject) return;
     mGUINav_GameObject = cSpawnManager::spawnGUIJoypadCursor();
