@@ -229,21 +229,7 @@ float Input::getAxisRaw(std::string_view name) {
 
 // ---------------------------------------------------------------- injection
 
-Input::Rumble Input::sLastRumble{};
-
-void Input::rumble(int slot, float strength01, float seconds) {
-    if (slot < 0 || slot >= MaxPads) return;
-    const float s = std::clamp(strength01, 0.0f, 1.0f);
-    const float t = std::max(0.0f, seconds);
-    sLastRumble = {slot, s, t, sLastRumble.requests + 1};
-    if (SDL_GameController* gc = gControllers[size_t(slot)]) {
-        const auto motor = static_cast<Uint16>(std::lround(s * 65535.0f));
-        SDL_GameControllerRumble(gc, motor, motor, static_cast<Uint32>(std::lround(t * 1000.0f)));
-    }
-}
-
 void Input::reset() {
-    sLastRumble = {};
     sHeld.fill(0);
     sDown.fill(0);
     sUp.fill(0);

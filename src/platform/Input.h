@@ -141,17 +141,6 @@ public:
     // 8 entries, "" for an empty slot.
     static std::vector<std::string> joystickNames();
     static bool padConnected(int slot);
-    // The last rumble asked of a pad: its slot (-1 for none yet), both motors' strength 0..1, and how long.
-    struct Rumble {
-        int slot = -1;
-        float strength = 0;
-        float seconds = 0;
-        uint64_t requests = 0;
-    };
-    // Shakes a connected pad's two motors at the strength for the seconds given; a pad that cannot rumble, or
-    // none, only keeps the request, so a headless run can read it.
-    static void rumble(int slot, float strength01, float seconds);
-    static const Rumble& lastRumble() { return sLastRumble; }
     static float padAxis(int slot, PadAxis axis);
 
     static void setCursorVisible(bool visible);
@@ -198,7 +187,6 @@ public:
     static int padButtonFromSdl(int sdlButton);
 
     static constexpr int MaxPads = 8;
-    static Rumble sLastRumble;
     static constexpr float StickDeadZone = 0.19f;
     static constexpr float TriggerDeadZone = 0.05f;
 

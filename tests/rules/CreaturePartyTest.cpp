@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat/DBFaction.h"
@@ -27,6 +28,7 @@
 #include "items/cItemData.h"
 #include "menus/cWindow_CreatureManage.h"
 #include "menus/cWindow_CreatureParty.h"
+#include "platform/Animator.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "platform/Random.h"
@@ -433,6 +435,39 @@ TEST_F(CreaturePartyTest, AnAttributeItemPointSurvivesTheSave) {
     EXPECT_FALSE(cGameChanger::creatureParty_RequestItem_AttributeBoost(hero, cMoreIndepthData::ATTRIBUTE_STR));
     ASSERT_NE(cWindow_Message::getCurrent(), nullptr);
     EXPECT_EQ(cWindow_Message::getCurrent()->mDescription, cLanguage::CREATURE_CANTUSEITEM_NOCREATURESELECTED_WARN);
+}
+
+// A creature's notice that comes while another is still showing starts the notice's animation again, so it
+// stays its full time instead of vanishing with the earlier one.
+TEST_F(CreaturePartyTest, ACreaturesNoticeRestartsANoticeAlreadyShowing) {
+    const std::vector<std::pair<const char*, std::function<std::string(cCreatureParty*)>>> notices = {
+        {"joins the party",
+         [this](cCreatureParty* c) {
+             EXPECT_TRUE(cGameChanger::creatureParty_RequestAddToParty(c, true));
+             std::string title;
+             return cLanguage::creature_AddToPartyConfirmed(c, title);
+         }},
+        {"a point from an item",
+         [this](cCreatureParty* c) {
+             EXPECT_TRUE(cGameChanger::creatureParty_RequestItem_AttributeBoost_Fulfil(
+                 seat, c, cMoreIndepthData::ATTRIBUTE_STR));
+             std::string title;
+             return cLanguage::creature_AddAttributePointFromItem(c, cMoreIndepthData::ATTRIBUTE_STR, title);
+         }},
+    };
+    cWindow_QuickMessage* notice = cWindow_QuickMessage::mSpecificClassInstance;
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(notice->mAnimator, nullptr);
+    for (const auto& [name, show] : notices) {
+        SCOPED_TRACE(name);
+        cWindow_QuickMessage::request("Level up!", true);
+        notice->mAnimator->advance(0.3f);
+        ASSERT_GT(notice->mAnimator->normalizedTime(0), 0.0f);
+        const std::string want = show(stored(hero, "Newcomer"));
+        EXPECT_EQ(notice->mText, want);
+        EXPECT_TRUE(notice->mIsActive);
+        EXPECT_FLOAT_EQ(notice->mAnimator->normalizedTime(0), 0.0f) << "the animation starts again";
+    }
 }
 
 TEST_F(CreaturePartyTest, AMorphKeepsAShareOfTheCreatureAndTakesTheStone) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -7,6 +8,9 @@
 
 #include "combat/cAbilityData.h"
 #include "core/cUtil.h"
+#include "input/cInputManager.h"
+#include "input/cInputManagerButton.h"
+#include "input/cJoypadDevice.h"
 #include "items/ItemsFixture.h"
 #include "items/trade/cWindow_Enchanting.h"
 #include "menus/cWindow_Equipment.h"
@@ -14,6 +18,7 @@
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/App.h"
 #include "platform/Object.h"
+#include "platform/RectTransform.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
@@ -23,6 +28,7 @@
 #include "ui/cGUI_UserScale.h"
 #include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/input/cJoypadWrapper.h"
 #include "world/cMapManager.h"
 
 namespace {
@@ -270,6 +276,56 @@ TEST_F(DragAndDrop, APressOnAWornItemInTheEquipmentWindowPicksItUpAndOffEveryWin
     drag().processDrop();
     EXPECT_FALSE(mine->isEquipped());
     EXPECT_TRUE(mine->mPooled_IsActive) << "taken off, still carried";
+}
+
+// A joypad drag's picture rides with the cursor as it is drawn, trailing the button it is going to, and lands on
+// that button once Square is let go.
+TEST_F(DragAndDrop, AJoypadDragFollowsTheDrawnCursorAndDropsOnItsButton) {
+    // The seat was made before this case's GUI root, and its drag picture went with the objects before it.
+    auto fresh = std::make_unique<DnD>(world.seat);
+    struct Restore {
+        cPlayer* seat;
+        DnD* kept;
+        ~Restore() { seat->mDragAndDropManager = kept; }
+    } restore{world.seat, world.seat->mDragAndDropManager};
+    world.seat->mDragAndDropManager = fresh.get();
+    ASSERT_NE(drag().mGUIImageDragging, nullptr);
+    cItem* a = world.give(berry, 3);
+    openOwn();
+    cJoypadDevice device(0);
+    cJoypadWrapper* pad = world.seat->mInputManager_Mem->mJoypadWrapper.get();
+    pad->mJoypadDevice = &device;
+    pad->mIsUsingJoypad = true;
+    cGUIButton_InvSlot* from = slotOf(own, a);
+    ASSERT_NE(from, nullptr);
+    pad->guiNav_SetCurrentButton(from);
+    ASSERT_NE(pad->mGUINav_GameObject, nullptr);
+    click->setAsJoypad__(pad, pad->mGUINav_CurrentPosition, false, true, false, false, false, false);
+    drag().setDrag_FromInventory(click.get(), world.hero.mInventory, a, from);
+    ASSERT_TRUE(drag().mIsActive);
+
+    device.mButton_Square->update_AsAlreadyCalculated(true);
+    cGUIButton_InvSlot* to = slot(own, 20);
+    pad->guiNav_SetCurrentButton(to);
+    pad->guiNav_Update();
+    const pf::Vec2 drawn = pad->guiNav_GetDrawnPosition();
+    ASSERT_GT(std::abs(drawn.x - pad->mGUINav_CurrentPosition.x) + std::abs(drawn.y - pad->mGUINav_CurrentPosition.y),
+              1.0f)
+        << "the drawn cursor is still on its way";
+    drag().updateWithDelta(1.0f / 60.0f);
+    EXPECT_TRUE(drag().mIsActive);
+    EXPECT_EQ(drag().mCurrentDragPosition, drawn);
+    const pf::Vec2 image = drag().mGUIImageDragging->object()->getComponent<pf::RectTransform>()->worldPosition();
+    EXPECT_FLOAT_EQ(image.x, drawn.x);
+    EXPECT_FLOAT_EQ(image.y, drawn.y + 720.0f * cGameSettings::INPUT_JOYPAD_DRAGANDDROP_GRAPHICOFFSET_PERCENTH_Y);
+
+    device.mButton_Square->update_AsAlreadyCalculated(false);
+    drag().updateWithDelta(1.0f / 60.0f);
+    EXPECT_FALSE(drag().mIsActive);
+    EXPECT_EQ(drag().mCurrentDragPosition, pad->mGUINav_CurrentPosition);
+    own->syncToInventory();
+    EXPECT_EQ(slotOf(own, a), to);
+    pad->mJoypadDevice = nullptr;
 }
 
 TEST_F(DragAndDrop, LingeringOverThePageButtonTurnsAPageEveryFourTenths) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "core/cTextCol.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/RawImage.h"
 #include "platform/Resources.h"
@@ -205,8 +206,13 @@ TEST_F(Minimap, TheLabelFadesInForANamedRegionAndOutForAWeatherRegion) {
     EXPECT_EQ(label(), cWindow_Minimap::regionLabel(&town));
     map->updateWithDelta(0.5f);
     EXPECT_NEAR(alpha(), 0.65f, 1e-4f);
+    // Label and backdrop fade together, both white with the opacity as alpha.
+    const pf::Color32 fading{255, 255, 255, 166};
+    EXPECT_EQ(map->mRegion_TMP->color(), fading);
+    EXPECT_EQ(map->mRegion_Backdrop->color(), fading);
     map->updateWithDelta(0.5f);
     EXPECT_FLOAT_EQ(alpha(), 1.0f);
+    EXPECT_EQ(map->mRegion_Backdrop->color(), (pf::Color32{255, 255, 255, 255}));
     // A weather region fades the old text out; it stays written meanwhile.
     DBPOI::mCurrentlyInsideRegion = &rain;
     at(100, 100);

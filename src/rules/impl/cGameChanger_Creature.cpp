@@ -129,7 +129,7 @@ bool cGameChanger::creatureParty_RequestAddToParty(cCreatureParty* c, bool showV
     creatureParty_SyncGUI(e, c);
     if (showVisualMessage && leader->mControlledByPlayer) {
         std::string title;
-        cWindow_QuickMessage::request(cLanguage::creature_AddToPartyConfirmed(c, title), false);
+        cWindow_QuickMessage::request(cLanguage::creature_AddToPartyConfirmed(c, title), true);
     }
     DBAchievementBH::notify_CreatureAddedToParty(p, c);
     return true;
@@ -234,7 +234,7 @@ bool cGameChanger::creatureParty_RequestItem_AttributeBoost_Fulfil(cPlayer*, cCr
     c->mAttribute_ManuallyAdded[static_cast<size_t>(attribtueIndexIn)] += 1;
     recalcAndSync(c);
     std::string title;
-    cWindow_QuickMessage::request(cLanguage::creature_AddAttributePointFromItem(c, attribtueIndexIn, title), false);
+    cWindow_QuickMessage::request(cLanguage::creature_AddAttributePointFromItem(c, attribtueIndexIn, title), true);
     return true;
 }
 

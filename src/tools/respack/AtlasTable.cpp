@@ -408,6 +408,10 @@ AtlasSpec guiAtlas() {
                              p.fill(0, 0, 32, 32, {56, 50, 46, 255});
                              p.border(0, 0, 32, 32, {96, 84, 66, 255});
                          }});
+    // The minimap's region backdrop: the fade tints it white, so its own pixels carry the see-through.
+    a.regions.push_back({"gui_minimapRegionBackdrop", 8, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
+                             p.fill(0, 0, 8, 8, {16, 14, 20, 200});
+                         }});
     a.regions.push_back({"gui_titleBar", 32, 8, {0.5f, 0.5f}, [](PixelCanvas& p) {
                              p.fill(0, 0, 32, 8, {92, 74, 48, 255});
                              p.fill(0, 0, 32, 1, {140, 116, 76, 255});

@@ -30,6 +30,7 @@ public:
     static constexpr const char* CHILD_REDDOT = "imageRedDot";
     static constexpr const char* CHILD_MAP = "rawImageMap";
     static constexpr const char* CHILD_REGION = "Region";
+    static constexpr const char* SPRITE_REGIONBACKDROP = "gui_minimapRegionBackdrop";
     static constexpr const char* CHILD_TIME = "Time";
     static constexpr const char* CHILD_BUTTONICON = "buttonIcon";
     static constexpr const char* CHILD_KEYICON = "keyIcon";

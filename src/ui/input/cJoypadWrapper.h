@@ -68,15 +68,16 @@ public:
     void guiNav_LookForNewOnSameWindow_IfCurrentButtonIsNoLongerActive();
     void guiNav_SetCurrentButton(cGUIButton* bIn);
     void guiNav_SetActive(bool valIn);
+    // Where the cursor is drawn this frame, trailing mGUINav_CurrentPosition; that point when it has no object.
+    pf::Vec2 guiNav_GetDrawnPosition() const;
     bool guiNav_IsActive() const { return mGUINav_Active; }
     void setIsUsingJoypad(bool valIn);
     void guiNav_SetHiddenAndInactiveWhilstTouchIsBeingUsed(bool valIn);
 
     void sceneChange_PrepareForSceneChange();
     void sceneChange_ResyncFromSceneChange();
-    // Vibration is accepted and does nothing in this build.
-    // Shakes the bound pad, when there is one.
-    void vibration_Request(float durationIn, float strengthIn);
+    // The rules and fishing ask for vibration; this game never shakes the pad.
+    void vibration_Request(float, float) {}
     void vibration_ResetImmediately() {}
 
     // A window going away for good: no cursor keeps pointing at it or its buttons.

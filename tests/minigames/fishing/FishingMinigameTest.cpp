@@ -26,7 +26,6 @@
 #include "minigames/fishing/cFishingGameManager.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
-#include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
 #include "platform/Templates.h"
@@ -256,21 +255,17 @@ TEST_F(Pond, AWallInTheFlightPathAndAShoreWhileWaitingEndIt) {
     EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_FAILED_LURE_HIT_TERRAIN);
 }
 
-// The bite shakes the seat's pad through the platform's rumble; the lure floats as its scene object.
-TEST_F(Pond, TheBiteRumblesTheSeatsPadAndTheLureIsInTheWorld) {
+// The lure floats as its scene object; a bite with a pad bound asks for a vibration, which shakes nothing.
+TEST_F(Pond, TheLureIsInTheWorldAndGoesWithTheEndOfFishing) {
     cJoypadDevice pad(2);
     input()->mJoypadWrapper->mJoypadDevice = &pad;
-    pf::Input::reset();
     bait();
     ASSERT_TRUE(castOntoTheWater());
     pf::Object* lure = nullptr;
     ASSERT_TRUE(f->hasActiveLureGameObject(lure));
     EXPECT_FLOAT_EQ(lure->position().x, f->mMinigame_LureObject.mPosition.x);
     FM::state_Set(f, FM::STATE_LURE_BIT);
-    const pf::Input::Rumble& r = pf::Input::lastRumble();
-    EXPECT_EQ(r.slot, 2);
-    EXPECT_FLOAT_EQ(r.strength, 0.8f);
-    EXPECT_FLOAT_EQ(r.seconds, 0.2f);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_LURE_BIT);
     input()->mJoypadWrapper->mJoypadDevice = nullptr;
     FM::deactivate_Now(f);
     EXPECT_FALSE(f->hasActiveLureGameObject(lure)) << "the lure goes with the end of fishing";

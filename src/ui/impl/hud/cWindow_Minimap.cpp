@@ -96,9 +96,9 @@ cWindow_Minimap* cWindow_Minimap::buildLayout(pf::Object* parentIn) {
     cGUITemplates::rectChild(w, CHILD_MAP, {WINDOW_W - 8.0f, WINDOW_H - 8.0f}, {0, 0})->addComponent<pf::RawImage>();
     cGUITemplates::rectChild(w, CHILD_REDDOT, {8, 8}, {0, 0})->addComponent<pf::Image>()->setColor({230, 30, 30, 255});
     pf::Object* region = cGUITemplates::rectChild(w, CHILD_REGION, {WINDOW_W, 56}, {0, -WINDOW_H * 0.5f - 34.0f});
-    cGUITemplates::rectChild(region, "backdrop", {WINDOW_W, 56}, {0, 0})
-        ->addComponent<pf::Image>()
-        ->setColor({16, 14, 20, 200});
+    // The fade tints the backdrop white, so its darkness and see-through come from its picture.
+    cGUITemplates::guiImage(cGUITemplates::rectChild(region, "backdrop", {WINDOW_W, 56}, {0, 0}), SPRITE_REGIONBACKDROP,
+                            {16, 14, 20, 200});
     label(region, "label", {WINDOW_W - 10.0f, 52}, {0, 0}, 18.0f);
     pf::Object* time =
         cGUITemplates::rectChild(w, CHILD_TIME, {90, 26}, {-WINDOW_W * 0.5f + 48.0f, WINDOW_H * 0.5f - 16.0f});
@@ -377,11 +377,7 @@ bool cWindow_Minimap::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoI
 void cWindow_Minimap::applyRegionAlpha() {
     mRegion_FadeColor.a =
         static_cast<uint8_t>(std::lround(std::clamp(mRegion_PercChanger_Fade.mCurrent, 0.0f, 1.0f) * 255.0f));
-    if (mRegion_Backdrop) {
-        pf::Color32 c = mRegion_Backdrop->color();
-        c.a = static_cast<uint8_t>(std::lround(mRegion_FadeColor.a * 200.0f / 255.0f));
-        mRegion_Backdrop->setColor(c);
-    }
+    if (mRegion_Backdrop) mRegion_Backdrop->setColor(mRegion_FadeColor);
     if (mRegion_TMP) mRegion_TMP->setColor(mRegion_FadeColor);
 }
 

@@ -259,7 +259,8 @@ void cDragAndDropManager::updateWithDelta(float dtIn) {
     } else if (mSourceClickInfo->mJoypad) {
         cJoypadWrapper* pad = mSourceClickInfo->mJoypad;
         const float lift = screenH * cGameSettings::INPUT_JOYPAD_DRAGANDDROP_GRAPHICOFFSET_PERCENTH_Y;
-        mCurrentDragPosition = pad->mGUINav_CurrentPosition;
+        // While Square is held the picture rides with the cursor as drawn; the drop lands on its button.
+        mCurrentDragPosition = pad->guiNav_GetDrawnPosition();
         placeImage(mCurrentDragPosition + pf::Vec2{0, lift});
         cInputManagerButton* square = pad->mJoypadDevice ? pad->mJoypadDevice->getButton_GUINav_Drag() : nullptr;
         if (square && !square->mIsHeldDown) {

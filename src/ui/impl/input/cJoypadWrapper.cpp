@@ -13,7 +13,6 @@
 #include "menus/cWindow_Ability.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/Image.h"
-#include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/SmoothDamp.h"
@@ -228,6 +227,10 @@ void cJoypadWrapper::guiNav_UpdateCursorSmoothTransition() {
     const float x = pf::smoothDamp(at.x, mGUINav_CurrentPosition.x, mGUINav_VelocityX, CURSOR_SMOOTHTIME, dt);
     const float y = pf::smoothDamp(at.y, mGUINav_CurrentPosition.y, mGUINav_VelocityY, CURSOR_SMOOTHTIME, dt);
     setScreenPosition(mGUINav_GameObject, {x, y});
+}
+
+pf::Vec2 cJoypadWrapper::guiNav_GetDrawnPosition() const {
+    return mGUINav_GameObject ? screenPositionOf(mGUINav_GameObject) : mGUINav_CurrentPosition;
 }
 
 void cJoypadWrapper::init_EnsureJoypadCursorInit() {
@@ -463,8 +466,4 @@ void cJoypadWrapper::sceneChange_ResyncFromSceneChange() {
     }
     mGUINav_GameObject->setLocalScale({1.0f, 1.0f});
     mGUINav_GameObject->setActive(false);
-}
-
-void cJoypadWrapper::vibration_Request(float durationIn, float strengthIn) {
-    if (mJoypadDevice) pf::Input::rumble(mJoypadDevice->mJoypadIndexID, strengthIn, durationIn);
 }
