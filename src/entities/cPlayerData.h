@@ -201,6 +201,8 @@ public:
     std::vector<std::unique_ptr<cReward>> mRewardsPending_Loaded;
     inline static const char* const PARSE_ERROR_REWARD = "pending reward failed to parse";
     void rewardsPending_Add(cReward* r);
+    // The pending reward at that index, none outside 0 to the total - 1.
+    cReward* getRewardsPendingSafe(int32_t indexIn) const;
     // Takes the first occurrence out; later entries move down. False when r is not pending.
     bool rewardsPending_RemoveFirst(const cReward* r);
     void rewardsPending_ResetToEmpty();

@@ -16,6 +16,12 @@ void cPlayerData::rewardsPending_Add(cReward* r) {
     mRewardsPending_Total++;
 }
 
+cReward* cPlayerData::getRewardsPendingSafe(int32_t indexIn) const {
+    if (indexIn < 0 || indexIn >= mRewardsPending_Total || indexIn >= static_cast<int32_t>(mRewardsPending.size()))
+        return nullptr;
+    return mRewardsPending[static_cast<size_t>(indexIn)];
+}
+
 bool cPlayerData::rewardsPending_RemoveFirst(const cReward* r) {
     for (int32_t i = 0; i < mRewardsPending_Total; i++) {
         if (mRewardsPending[static_cast<size_t>(i)] != r) continue;

@@ -18,6 +18,7 @@
 #include "rules/cGameChangerBH.h"
 #include "saves/cGameSaveDataBH.h"
 #include "text/cLanguage.h"
+#include "ui/cWindow.h"
 
 namespace {
 template <typename T> T* part(pf::Object* under, const char* name) {
@@ -119,4 +120,15 @@ void cGUIButton_GameSaveSlot::updateManual() {
     cGUIButton::updateManual();
     if (mPercChanger_FocusAlpha.updateLinear(pf::Time::deltaTime()) && mImage_FocusCursor)
         mImage_FocusCursor->setAlpha(mPercChanger_FocusAlpha.mCurrent);
+}
+
+cGUIButton_GameSaveSlot*
+cWindow::button_CreateFromUIImageTransform_AsGameSaveSlot(pf::Object* transformIn,
+                                                          std::shared_ptr<cAction> action_OnPressedIn, int slotIndexIn,
+                                                          pf::Object* canvasGroupTransformIn, int audioType) {
+    if (!transformIn) return nullptr;
+    auto b = std::make_unique<cGUIButton_GameSaveSlot>(this, transformIn, slotIndexIn, canvasGroupTransformIn);
+    b->mSFX_AudioType = audioType;
+    b->mAction_OnPressed = std::move(action_OnPressedIn);
+    return static_cast<cGUIButton_GameSaveSlot*>(button_Register(std::move(b)));
 }

@@ -10,12 +10,16 @@ class cAction;
 class cClickInfo;
 class cGUIButton;
 class cGUIButton_InvSlot;
+class cGUIButton_GameSaveSlot;
 class cGUIButton_MapCursor;
+class cGUIButton_Slider;
+class cGUIButton_Toggle;
 class cGUIModule_CanvasGroupFader;
 class cJoypadExtension_Window;
 class cPlayer;
 class cPlayerWindowCollection;
 namespace pf {
+class Label;
 class Object;
 class RectTransform;
 } // namespace pf
@@ -117,6 +121,20 @@ public:
     cGUIButton_MapCursor* button_CreateFromUIImageTransform_AsMapCursor(pf::Object* transformIn,
                                                                         std::shared_ptr<cAction> action_OnPressedIn,
                                                                         int autoCreateText, int audioType);
+    // A two-sided switch (cGUIButton_Toggle); either override stands in for the child picture of its side.
+    cGUIButton_Toggle* button_CreateFromUIImageTransform_AsToggle(pf::Object* transformIn,
+                                                                  std::shared_ptr<cAction> action_OnPressedIn,
+                                                                  pf::Object* transformLeftOverride,
+                                                                  pf::Object* transformRightOverride, int audioType);
+    // A slider (cGUIButton_Slider) linked to the setting linkedValueTypeIn, its percentage shown on the label.
+    cGUIButton_Slider* button_CreateFromUIImageTransform_AsSlider(pf::Object* transformIn, int linkedValueTypeIn,
+                                                                  std::shared_ptr<cAction> action_OnPressedIn,
+                                                                  pf::Label* percentageLabelIn, int audioType);
+    // A main-menu save slot (cGUIButton_GameSaveSlot) fading with the canvas group of its given child.
+    cGUIButton_GameSaveSlot*
+    button_CreateFromUIImageTransform_AsGameSaveSlot(pf::Object* transformIn,
+                                                     std::shared_ptr<cAction> action_OnPressedIn, int slotIndexIn,
+                                                     pf::Object* canvasGroupTransformIn, int audioType);
     // Registers a button made elsewhere (window kinds with their own button classes).
     cGUIButton* button_Register(std::unique_ptr<cGUIButton> buttonIn);
     void buttons_RecalcAllPixelSizes();

@@ -88,6 +88,25 @@ TEST_F(Rewards, ThePendingListSurvivesItsSaveBlockInOrderWithoutNames) {
     d.rewardsPending_ResetToEmpty();
 }
 
+// A pending reward is read by its place in the list; a place outside the list, or one the list kept its room for
+// after a reward was taken out, gives none.
+TEST_F(Rewards, APendingRewardIsReadByItsPlaceAndNoneOutsideTheList) {
+    cEntity hero;
+    hero.setAsPlayer();
+    cPlayerData& d = *hero.mPlayerData;
+    cReward& first = single;
+    cReward& second = triple;
+    d.rewardsPending_Add(&first);
+    d.rewardsPending_Add(&second);
+    ASSERT_GT(d.mRewardsPending.size(), 2u);
+    for (auto [index, want] :
+         {std::pair<int32_t, cReward*>{0, &first}, {1, &second}, {2, nullptr}, {-1, nullptr}, {1 << 30, nullptr}})
+        EXPECT_EQ(d.getRewardsPendingSafe(index), want) << index;
+    ASSERT_TRUE(d.rewardsPending_RemoveFirst(&first));
+    EXPECT_EQ(d.getRewardsPendingSafe(0), &second);
+    EXPECT_EQ(d.getRewardsPendingSafe(1), nullptr);
+}
+
 TEST_F(Rewards, ACutOrGarbledBlockFailsAndLeavesTheListAsItWas) {
     cPlayerData& d = *world.data();
     d.rewardsPending_Add(&triple);

@@ -99,9 +99,9 @@ TEST(ShopDragRun, AnOfferDraggedOntoSlotSevenLandsThereAndHoveringShowsItsPrice)
             if (const cItem* stock = shop->mCurrentlySyncedShopData->getSafe(offer)) ware = stock->mItemData;
             hoverPrice = hover->mCurrentPrice;
             const cGUIButton* slot7 = set->mWindow_Inventory_Player->mButton_InventorySlot[7];
-            std::string s = line(frame + 2, "mouse move " + at(hover->mItemSlot));
+            std::string s = line(frame + 2, "mouse move " + at(hover->mShopInvSlotButton));
             // The drag: pressed on the offer's picture, carried over the inventory, let go on slot 7.
-            s += line(frame + 50, "mouse move " + at(buy->mItemSlot));
+            s += line(frame + 50, "mouse move " + at(buy->mShopInvSlotButton));
             s += line(frame + 52, "mouse down left");
             s += line(frame + 56, "mouse move " + at(set->mWindow_Inventory_Player->mButton_InventorySlot[0]));
             s += line(frame + 60, "mouse move " + at(slot7));

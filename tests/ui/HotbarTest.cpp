@@ -1,12 +1,13 @@
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
-#include <gtest/gtest.h>
 
 #include "platform/Sprite.h"
 #include "ui/input/cGUIButton_Widgets.h"
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GUIFixture.h"
@@ -20,6 +21,7 @@
 #include "platform/BinaryWriter.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/RectTransform.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/hud/cHotbar.h"
 #include "ui/hud/cWindow_Hotbar.h"
@@ -116,7 +118,11 @@ TEST_F(Hotbar, EquipmentBindsAsTheInstanceAndEverythingElseAsItsKind) {
     // The kind shows what all its stacks hold; the sword shows no quantity.
     EXPECT_EQ(shownQuantity(1), "7");
     EXPECT_EQ(shownQuantity(0), "");
+    // The instance button stands for the sword; a kind's button for no instance.
     EXPECT_EQ(button(0)->mLinkedItem, swordItem);
+    EXPECT_EQ(button(0)->mLinkedItemData, sword);
+    EXPECT_EQ(button(1)->mLinkedItem, nullptr);
+    EXPECT_EQ(button(1)->mLinkedItemData, drink);
 }
 
 TEST_F(Hotbar, OnlyItemsOfTheOwnersCarriedInventoryAreBound) {
@@ -147,6 +153,28 @@ TEST_F(Hotbar, LockedAndPassiveAbilitiesAreRefusedWithTheReason) {
     unlock(spell);
     cGameChanger::hotbar_RequestSet(window, button(3), nullptr, spell, true);
     EXPECT_EQ(slot(3)->mAbilityData, spell);
+}
+
+// The slot's picture takes the picture's own size, whatever the slot's box: the art is made for the slot.
+TEST_F(Hotbar, ASlotShowsItsPictureAtThePicturesOwnSize) {
+    pf::Sprite small, wide;
+    small.w = small.h = 16;
+    wide.w = 40;
+    wide.h = 20;
+    cItemData* drink = potion();
+    drink->mSprite = &small;
+    cAbilityData* spell = ability(1);
+    unlock(spell);
+    spell->mSprite = &wide;
+    cGameChanger::hotbar_RequestSet(window, button(0), world.give(drink, 2), nullptr, true);
+    cGameChanger::hotbar_RequestSet(window, button(1), nullptr, spell, true);
+    window->sync();
+    for (auto [i, want] : {std::pair{0, pf::Vec2{16, 16}}, std::pair{1, pf::Vec2{40, 20}}}) {
+        ASSERT_TRUE(button(i)->mImage_Item->object()->activeSelf()) << i;
+        const pf::Vec2 size = button(i)->mImage_Item->rectTransform()->size();
+        EXPECT_FLOAT_EQ(size.x, want.x) << i;
+        EXPECT_FLOAT_EQ(size.y, want.y) << i;
+    }
 }
 
 TEST_F(Hotbar, AnAbilitySlotShowsItsIconAndTheCooldownLeft) {
@@ -205,6 +233,7 @@ TEST_F(Hotbar, AnInstanceSlotEmptiesWhenItsItemGoesAndAKindSlotStays) {
     world.hero.mInventory->removeQuantity(swordItem, 1, false, false);
     EXPECT_FALSE(slot(0)->hasValidLinkedData());
     EXPECT_EQ(button(0)->mLinkedItemData, nullptr);
+    EXPECT_EQ(button(0)->mLinkedItem, nullptr) << "the emptied slot's button no longer stands for the sword";
     // Using the last potion from the hotbar leaves the kind bound at 0; it works again once carried.
     cGameChanger::hotbar_RequestProcess(&world.hero, 1);
     EXPECT_FALSE(drinks->mPooled_IsActive);

@@ -473,8 +473,9 @@ TEST(NewcomerReplayRun, TheFirstMinutesFromPressStartLookRightAtEveryStop) {
                               if (t == 0) *before = held(*kind);
                               if (t % 30 != 0) return false;
                               for (const auto& slot : shop->mButton_ShopSlot)
-                                  if (slot->mGameObject->activeSelf() && slot->mItemSlot &&
-                                      slot->mItemSlot->mLinkedItem && slot->mItemSlot->mLinkedItem->mItemData == *kind)
+                                  if (slot->mGameObject->activeSelf() && slot->mShopInvSlotButton &&
+                                      slot->mShopInvSlotButton->mLinkedItem &&
+                                      slot->mShopInvSlotButton->mLinkedItem->mItemData == *kind)
                                       r.hands.click(slot->mBuyButton);
                               return open(windows()->mWindow_ShopConfirm);
                           }});

@@ -6,6 +6,7 @@
 
 #include "../platform/RenderTestUtil.h"
 #include "GUIFixture.h"
+#include "core/cColor.h"
 #include "entities/cCharacterData.h"
 #include "entities/cPlayer.h"
 #include "items/ItemsFixture.h"
@@ -136,6 +137,49 @@ TEST_F(ShopWindow, LockedEntriesShowQuestionMarksAndTheBuyButtonOpensTheConfirma
     EXPECT_EQ(world.hero.mInventory->getQuantity(coin), 50);
 }
 
+// An entry's price and name are written through its slot group: a price keeps its separators and is what the
+// detail panel is told; an unknown price counts as none; an emptied price text keeps the price last shown.
+TEST_F(ShopWindow, AnEntrysPriceAndNameAreWrittenThroughItsSlotGroup) {
+    world.give(coin, 150);
+    use();
+    cWindow_Shop* w = set->mWindow_Shop;
+    cGUIButtonCollection_ShopSlot* e = entry(0);
+    const pf::Color32 white = cColor::mColor_White.mColor.toColor32();
+    const pf::Color32 grey = cColor::mColor_GUI_GreyedOut_ShopPrice.mColor.toColor32();
+    ASSERT_TRUE(e->mTMP_Price->color() == white);
+    int shownPrice = -1;
+    e->setPrice(1234567, nullptr);
+    EXPECT_EQ(e->mTMP_Price->text(), "1,234,567");
+    EXPECT_TRUE(e->mTMP_Price->color() == white) << "no colour given, none changed";
+    EXPECT_EQ(w->getInvSlotFromPotentialBuyButton(e->mBuyButton, shownPrice), e->mShopInvSlotButton);
+    EXPECT_EQ(shownPrice, 1234567);
+    e->setPrice(7, &cColor::mColor_GUI_GreyedOut_ShopPrice);
+    EXPECT_EQ(e->mTMP_Price->text(), "7");
+    EXPECT_TRUE(e->mTMP_Price->color() == grey);
+    e->setPrice_AsInactive();
+    EXPECT_EQ(e->mTMP_Price->text(), "");
+    EXPECT_EQ(e->mCurrentPrice, 7);
+    e->setPrice_AsUnknownString("???", nullptr);
+    EXPECT_EQ(e->mTMP_Price->text(), "???");
+    EXPECT_EQ(e->mCurrentPrice, 0);
+    EXPECT_TRUE(e->mTMP_Price->color() == grey);
+    e->setPrice_AsUnknownString("--", &cColor::mColor_White);
+    EXPECT_TRUE(e->mTMP_Price->color() == white);
+    e->setName("Ware");
+    EXPECT_EQ(e->mTMP_Name->text(), "Ware");
+    // The window's redraw writes them again from the shop.
+    w->syncToShop();
+    EXPECT_EQ(e->mTMP_Price->text(), "100");
+    EXPECT_EQ(e->mCurrentPrice, 100);
+    EXPECT_EQ(e->mTMP_Name->text(), shop->getSafe(0)->mItemData->getName_NoQuotes());
+    // An entry the purse cannot pay for is priced in grey.
+    world.hero.mInventory->removeQuantity(world.hero.mInventory->findFirstItemWithItemData(coin), 100, false, false);
+    w->syncToShop();
+    EXPECT_EQ(e->mTMP_Price->text(), "100");
+    EXPECT_TRUE(e->mTMP_Price->color() == grey);
+    EXPECT_EQ(e->mTMP_Name->text(), shop->getSafe(0)->mItemData->getName_Shop_CantAfford());
+}
+
 TEST_F(ShopWindow, AnOfferDraggedOntoAnInventorySlotLandsThereAfterTheConfirmation) {
     world.give(coin, 250);
     world.seat->mIsActive_ = true;
@@ -146,11 +190,11 @@ TEST_F(ShopWindow, AnOfferDraggedOntoAnInventorySlotLandsThereAfterTheConfirmati
     cDragAndDropManager& drag = *world.seat->mDragAndDropManager;
     // Only a left press or a touch on the offer's picture picks it up; a right press does nothing.
     cClickInfo right(world.seat);
-    right.setAsMouse_RightClick(entry(2)->mItemSlot->screenPosition());
-    EXPECT_TRUE(w->button_HandleClick(entry(2)->mItemSlot, &right));
+    right.setAsMouse_RightClick(entry(2)->mShopInvSlotButton->screenPosition());
+    EXPECT_TRUE(w->button_HandleClick(entry(2)->mShopInvSlotButton, &right));
     EXPECT_FALSE(drag.mIsActive);
-    cClickInfo& left = click(world.seat, entry(2)->mItemSlot->screenPosition());
-    ASSERT_TRUE(w->button_HandleClick(entry(2)->mItemSlot, &left));
+    cClickInfo& left = click(world.seat, entry(2)->mShopInvSlotButton->screenPosition());
+    ASSERT_TRUE(w->button_HandleClick(entry(2)->mShopInvSlotButton, &left));
     ASSERT_TRUE(drag.mIsActive);
     EXPECT_EQ(drag.mCurrentState, cDragAndDropManager::STATE_DRAGGINGFROM_SHOP);
     inv->syncToInventory();
@@ -210,7 +254,8 @@ TEST_F(ShopWindow, TheDetailPanelShowsAnOffersPriceItsLockAndTheSellPriceOfCarri
     const std::vector<Case> cases = {
         {"an offer's buy button", w, entry(1)->mBuyButton, ware->getName_NoQuotes_NoColor(), std::to_string(each),
          cLanguage::GUI_SHOP_ITEMISLOCKED},
-        {"an offer's picture", w, entry(1)->mItemSlot, ware->getName_NoQuotes_NoColor(), std::to_string(each), ""},
+        {"an offer's picture", w, entry(1)->mShopInvSlotButton, ware->getName_NoQuotes_NoColor(), std::to_string(each),
+         ""},
         {"a locked offer", w, entry(0)->mBuyButton, "???", cLanguage::GUI_SHOP_ITEMISLOCKED, ""},
         {"a carried item while the shop is open", inv, teaSlot, tea->getName_NoQuotes_NoColor(), sell, ""},
     };
@@ -282,8 +327,8 @@ TEST_F(ShopWindow, AnEmptyOfferClosesTheDetailPanelWhereItStood) {
     const pf::Vec2 target = panel->mTargetPosition;
     // The last page fills only its first entry: the third one is an offer without a ware.
     w->mPageSystem->page_Change(2, false);
-    ASSERT_EQ(entry(2)->mItemSlot->mLinkedItem, nullptr);
-    ASSERT_NE(entry(2)->mItemSlot->screenPosition().y, target.y);
+    ASSERT_EQ(entry(2)->mShopInvSlotButton->mLinkedItem, nullptr);
+    ASSERT_NE(entry(2)->mShopInvSlotButton->screenPosition().y, target.y);
     hover(entry(2)->mBuyButton);
     EXPECT_FALSE(panel->mIsActive);
     EXPECT_EQ(panel->mTargetPosition.x, target.x);
@@ -348,7 +393,7 @@ TEST_F(ShopWindow, TheJoypadMapsFollowTheirTables) {
               std::vector<cGUIButton*>{w->mPageSystem->mButton_PageNext});
     // Each entry's item slot knows which entry of the page it is.
     for (int i = 0; i < w->mSlotsPerShop; i++)
-        EXPECT_EQ(entry(i)->mItemSlot->mIndexInGUISlot, i);
+        EXPECT_EQ(entry(i)->mShopInvSlotButton->mIndexInGUISlot, i);
     // Rightward moves lead into the set's own list of windows to the right, which lives as long as the set.
     for (cGUIButton* b : {w->getBuyButton(0), w->getBuyButton(4), w->mPageSystem->mButton_PageNext})
         EXPECT_EQ(b->mExtension_Joypad->mTravelToWindowR, &set->mWindowArray_PossibleGUINavToRight);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "GUIFixture.h"
 #include "core/cGameTimer.h"
 #include "items/cInventory.h"
@@ -8,6 +10,9 @@
 #include "minigames/fishing/cFishingAreaData.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/RectTransform.h"
+#include "rules/cAction.h"
+#include "saves/cGUIButton_GameSaveSlot.h"
 #include "story/cPOIData.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cGUIButton_Widgets.h"
@@ -85,6 +90,46 @@ TEST_F(Widgets, TheToggleMovesItsKnobAndGreysTheOtherSide) {
     EXPECT_FLOAT_EQ(knobX(toggle.mImage_Switch), -50.0f);
     EXPECT_EQ(toggle.mImage_Left->color().r, 255);
     EXPECT_EQ(toggle.mImage_Right->color().r, 128);
+}
+
+// The window makes its switches, sliders and save slots itself and registers them with their sound and action;
+// no transform, no button.
+TEST_F(Widgets, TheWindowMakesAndRegistersItsSwitchesSlidersAndSaveSlots) {
+    EXPECT_EQ(mOwner->button_CreateFromUIImageTransform_AsToggle(nullptr, nullptr, nullptr, nullptr, 1), nullptr);
+    EXPECT_EQ(mOwner->button_CreateFromUIImageTransform_AsSlider(nullptr, 2, nullptr, nullptr, 1), nullptr);
+    EXPECT_EQ(mOwner->button_CreateFromUIImageTransform_AsGameSaveSlot(nullptr, nullptr, 0, nullptr, 1), nullptr);
+    const size_t before = mOwner->mContainer_Buttons.size();
+    auto act = std::make_shared<cAction>(9000, 0, 0.0f, nullptr, 0, 1.0f, nullptr);
+    pf::Object* elsewhere = pf::Object::create("leftElsewhere", mOwner->object());
+    pf::Image* elsewhereImage = elsewhere->addComponent<pf::Image>();
+    pf::Object* t = track(100);
+    cGUIButton_Toggle* toggle =
+        mOwner->button_CreateFromUIImageTransform_AsToggle(t, act, elsewhere, nullptr, cWindow::AUDIOTYPE_CONFIRM);
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->mImage_Left, elsewhereImage) << "the override stands in for the left child";
+    EXPECT_EQ(toggle->mImage_Right, t->findChild("right")->getComponent<pf::Image>());
+    EXPECT_EQ(toggle->mSFX_AudioType, cWindow::AUDIOTYPE_CONFIRM);
+    EXPECT_EQ(toggle->mAction_OnPressed, act);
+    pf::Label* percent = pf::Object::create("percent", mOwner->object())->addComponent<pf::Label>("");
+    cGUIButton_Slider* slider = mOwner->button_CreateFromUIImageTransform_AsSlider(
+        track(200), cGUIButton_Slider::LINKEDVALUETPYE_SFXVOL, nullptr, percent, cWindow::AUDIOTYPE_PAGETURN);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->mLinkedValueType, cGUIButton_Slider::LINKEDVALUETPYE_SFXVOL);
+    EXPECT_EQ(slider->mSFX_AudioType, cWindow::AUDIOTYPE_PAGETURN);
+    slider->setValue(0.5f);
+    EXPECT_FLOAT_EQ(cGameSettings::AUDIO_VOLUMEMULT_SFX, 0.5f);
+    EXPECT_EQ(percent->text(), "50%");
+    pf::Object* card = pf::Object::create("buttonSlot2", mOwner->object());
+    card->addComponent<pf::RectTransform>();
+    cGUIButton_GameSaveSlot* save =
+        mOwner->button_CreateFromUIImageTransform_AsGameSaveSlot(card, act, 2, nullptr, cWindow::AUDIOTYPE_CONFIRM);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->mSlotIndex, 2);
+    EXPECT_EQ(save->mAction_OnPressed, act);
+    ASSERT_EQ(mOwner->mContainer_Buttons.size(), before + 3);
+    EXPECT_EQ(mOwner->mContainer_Buttons[before].get(), toggle);
+    EXPECT_EQ(mOwner->mContainer_Buttons[before + 1].get(), slider);
+    EXPECT_EQ(mOwner->mContainer_Buttons[before + 2].get(), save);
 }
 
 // 2 s of 4 halves a vertical overlay; under the players' timer multiplier of 0.5 it empties in 4 s.

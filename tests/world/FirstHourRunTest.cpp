@@ -920,8 +920,8 @@ Stop shopAt(std::string whatIn, cCharacterData* const& keeperRef, std::shared_pt
             int setPrice = 0;
             for (const auto& slot : shop->mButton_ShopSlot)
                 for (cItemData* const* ware : b.list)
-                    if (slot->mItemSlot && slot->mItemSlot->mLinkedItem &&
-                        slot->mItemSlot->mLinkedItem->mItemData == *ware)
+                    if (slot->mShopInvSlotButton && slot->mShopInvSlotButton->mLinkedItem &&
+                        slot->mShopInvSlotButton->mLinkedItem->mItemData == *ware)
                         setPrice += slot->mCurrentPrice;
             b.sets = setPrice > 0 ? std::min(b.most, b.goldSold / setPrice) : 0;
         }
@@ -932,7 +932,7 @@ Stop shopAt(std::string whatIn, cCharacterData* const& keeperRef, std::shared_pt
         }
         const cItemData* want = *b.list[b.at];
         for (const auto& slot : shop->mButton_ShopSlot) {
-            const cItem* ware = slot->mItemSlot ? slot->mItemSlot->mLinkedItem : nullptr;
+            const cItem* ware = slot->mShopInvSlotButton ? slot->mShopInvSlotButton->mLinkedItem : nullptr;
             if (!ware || ware->mItemData != want) continue;
             if (slot->mCurrentPrice > gold()) break; // not paid for: on to the next on the list
             clickOn(f, slot->mBuyButton);

@@ -263,9 +263,7 @@ void cWindow_Rewards::sync(bool isFirstTimeSinceOpening, bool isFreshlySelectedR
     if (mPageSystem_MainGameObject) mPageSystem_MainGameObject->setActive(n >= 2);
     // Page 0 shows the reward given last.
     const int index = n - 1 - mPageSystem.getCurrentPage();
-    mCurrentlySyncedReward = index >= 0 && index < static_cast<int>(d->mRewardsPending.size())
-                                 ? d->mRewardsPending[static_cast<size_t>(index)]
-                                 : nullptr;
+    mCurrentlySyncedReward = d->getRewardsPendingSafe(index);
     if (!mCurrentlySyncedReward) {
         setActive(false, true);
         return;

@@ -226,10 +226,10 @@ void cWindow_Shop::syncToShop() {
 
 void cWindow_Shop::syncSlot(cGUIButtonCollection_ShopSlot* s, pf::Animator* animIn, cItem* entryIn, int64_t currencyIn,
                             bool lockedIn) {
-    if (s->mItemSlot) {
-        s->mItemSlot->setFromItem(entryIn, nullptr, false);
-        s->mItemSlot->mLinkedItem = entryIn;
-        s->mItemSlot->setQuantityBlank();
+    if (s->mShopInvSlotButton) {
+        s->mShopInvSlotButton->setFromItem(entryIn, nullptr, false);
+        s->mShopInvSlotButton->mLinkedItem = entryIn;
+        s->mShopInvSlotButton->setQuantityBlank();
     }
     if (s->mImage_LockedGraphic && s->mImage_LockedGraphic->object())
         s->mImage_LockedGraphic->object()->setActive(lockedIn);
@@ -243,21 +243,14 @@ void cWindow_Shop::syncSlot(cGUIButtonCollection_ShopSlot* s, pf::Animator* anim
     const int64_t price =
         cGameChanger::shop_GetBuyPrice(e ? e->mPlayerData : nullptr, entryIn->mItemData, 1, mSourcedFromCharacter);
     const bool cannotAfford = currencyIn < price;
-    if (s->mTMP_Price) {
-        if (lockedIn) {
-            s->mTMP_Price->setText("???");
-            s->mTMP_Price->setColor(cColor::mColor_GUI_GreyedOut_ShopPrice.mColor.toColor32());
-        } else {
-            s->mTMP_Price->setText(cUtil::longToFormattedString(price));
-            s->mTMP_Price->setColor(cannotAfford ? cColor::mColor_GUI_GreyedOut_ShopPrice.mColor.toColor32()
-                                                 : cColor::mColor_White.mColor.toColor32());
-        }
-    }
-    s->mCurrentPrice = lockedIn ? 0 : static_cast<int>(price);
-    if (s->mTMP_Name)
-        s->mTMP_Name->setText(lockedIn       ? "???"
-                              : cannotAfford ? entryIn->mItemData->getName_Shop_CantAfford()
-                                             : entryIn->mItemData->getName_NoQuotes());
+    if (lockedIn)
+        s->setPrice_AsUnknownString("???", &cColor::mColor_GUI_GreyedOut_ShopPrice);
+    else
+        s->setPrice(static_cast<int>(price),
+                    cannotAfford ? &cColor::mColor_GUI_GreyedOut_ShopPrice : &cColor::mColor_White);
+    s->setName(lockedIn       ? "???"
+               : cannotAfford ? entryIn->mItemData->getName_Shop_CantAfford()
+                              : entryIn->mItemData->getName_NoQuotes());
     const cEngineColor c = cannotAfford ? cColor::mOrmetColor_GUI_GreyedOut : cColor::mOrmetColor_GUI_White;
     tint(s->mImage_BuyImage, s->mBuyImage_BaseColor, c);
     tint(s->mImage_Coin, s->mCoin_BaseColor, c);
@@ -267,9 +260,9 @@ cGUIButton_InvSlot* cWindow_Shop::getInvSlotFromPotentialBuyButton(cGUIButton* b
     priceShown = 0;
     if (!bIn) return nullptr;
     for (auto& s : mButton_ShopSlot) {
-        if (bIn == s->mItemSlot || bIn == s->mBuyButton) {
+        if (bIn == s->mShopInvSlotButton || bIn == s->mBuyButton) {
             priceShown = s->mCurrentPrice;
-            return s->mItemSlot;
+            return s->mShopInvSlotButton;
         }
     }
     return nullptr;
@@ -298,17 +291,17 @@ bool cWindow_Shop::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoIn) 
     for (auto& s : mButton_ShopSlot) {
         if (bIn == s->mBuyButton) {
             if (clickInfoIn && clickInfoIn->mJoypad_Drag) {
-                startDrag(clickInfoIn, s->mItemSlot);
+                startDrag(clickInfoIn, s->mShopInvSlotButton);
                 return true;
             }
-            cGameChanger::shop_Request_Preconfirm_Buy(getControlledEntity(), mCurrentlySyncedShopData,
-                                                      s->mItemSlot ? s->mItemSlot->mLinkedItem : nullptr,
-                                                      mSourcedFromCharacter, -1);
+            cGameChanger::shop_Request_Preconfirm_Buy(
+                getControlledEntity(), mCurrentlySyncedShopData,
+                s->mShopInvSlotButton ? s->mShopInvSlotButton->mLinkedItem : nullptr, mSourcedFromCharacter, -1);
             return true;
         }
-        if (bIn == s->mItemSlot) {
+        if (bIn == s->mShopInvSlotButton) {
             if (clickInfoIn && (clickInfoIn->mMouse_LeftClick || clickInfoIn->mTouch))
-                startDrag(clickInfoIn, s->mItemSlot);
+                startDrag(clickInfoIn, s->mShopInvSlotButton);
             return true;
         }
     }

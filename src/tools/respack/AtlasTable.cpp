@@ -350,7 +350,9 @@ AtlasSpec entityGuiAtlas() {
 // One icon per item row, "item_<id>", from the item table the game loads: the outline tells the family
 // (blade, bow, shield, potion, ...) and the row's colour tints it.
 AtlasSpec itemAtlas() {
-    AtlasSpec a{std::string(ITEM_ATLAS_PATH), 16, {}};
+    // The slots show an item picture at its own size, so the pictures are made at the slots' size: the 16-pixel
+    // art in whole 3 x 3 blocks, still one tile wide on the map.
+    AtlasSpec a{std::string(ITEM_ATLAS_PATH), float(ITEM_ICON_ART * ITEM_ICON_SCALE), {}};
     // The rows outlive the table object made here to load them; the object goes at once, so the writer leaves no
     // table of its own registered for whatever runs next in the process (a test, the game).
     std::unique_ptr<DBItemBH> items;
@@ -358,9 +360,11 @@ AtlasSpec itemAtlas() {
     if (DBItem::mTotal == 0) DBItem::mInstance->loadDatabase();
     for (int id = 0; id < DBItem::mTotal; ++id) {
         const cItemData* row = DBItem::getSafe(id);
-        a.regions.push_back({fmt::format("item_{}", id), 16, 16, {0.5f, 0.5f}, [row](PixelCanvas& p) {
-                                 if (drawCreatureTrapIcon(p, row)) return;
-                                 if (row) drawItemIcon(p, *row);
+        constexpr int side = ITEM_ICON_ART * ITEM_ICON_SCALE;
+        a.regions.push_back({fmt::format("item_{}", id), side, side, {0.5f, 0.5f}, [row](PixelCanvas& p) {
+                                 PixelCanvas art(ITEM_ICON_ART, ITEM_ICON_ART);
+                                 if (!drawCreatureTrapIcon(art, row) && row) drawItemIcon(art, *row);
+                                 p.drawEnlarged(art, ITEM_ICON_SCALE);
                              }});
     }
     a.regions.push_back(placeholder());

@@ -34,6 +34,9 @@ pf::Color32 terrainColourOfSpriteName(const std::string& spriteNameIn);
 
 // The item icons, one "item_<id>" per row of the item table.
 constexpr std::string_view ITEM_ATLAS_PATH = "SpriteAtlas/items";
+// Item art is drawn on a 16-pixel grid and written enlarged by whole pixels.
+constexpr int ITEM_ICON_ART = 16;
+constexpr int ITEM_ICON_SCALE = 3;
 constexpr int TERRAIN_TILE_COUNT = 179; // "terrain_0" .. "terrain_178"
 constexpr int TILE_PIXELS = 12;         // one designed tile: one scene unit at 12 pixels per unit
 

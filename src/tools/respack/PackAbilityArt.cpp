@@ -141,8 +141,12 @@ void addAbilityIconRegions(AtlasSpec& a) {
         const pf::Color32 c = colourOfStem(stemOf(name));
         int tier = 0;
         const AbilityKind kind = kindOfIcon(name, tier);
-        a.regions.push_back(
-            {name, 24, 24, {0.5f, 0.5f}, [c, kind, tier](PixelCanvas& p) { drawAbilityIcon(p, c, kind, tier); }});
+        // Drawn on a 24-pixel grid and enlarged to the hotbar slot's size, where the icon shows at its own size.
+        a.regions.push_back({name, 48, 48, {0.5f, 0.5f}, [c, kind, tier](PixelCanvas& p) {
+                                 PixelCanvas art(24, 24);
+                                 drawAbilityIcon(art, c, kind, tier);
+                                 p.drawEnlarged(art, 2);
+                             }});
     }
 }
 

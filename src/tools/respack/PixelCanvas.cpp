@@ -54,6 +54,12 @@ void PixelCanvas::fill(int x, int y, int w, int h, pf::Color32 c) {
             set(i, j, c);
 }
 
+void PixelCanvas::drawEnlarged(const PixelCanvas& art, int scale) {
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x)
+            fill(x * scale, y * scale, scale, scale, art.at(x, y));
+}
+
 void PixelCanvas::border(int x, int y, int w, int h, pf::Color32 c, int t) {
     fill(x, y, w, t, c);
     fill(x, y + h - t, w, t, c);

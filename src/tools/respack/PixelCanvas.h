@@ -27,6 +27,8 @@ public:
     // Centred in the canvas.
     void textCentered(std::string_view s, pf::Color32 c);
     static int textWidth(std::string_view s);
+    // art drawn from the top left with every pixel a scale x scale block.
+    void drawEnlarged(const PixelCanvas& art, int scale);
 
 private:
     int mW, mH;

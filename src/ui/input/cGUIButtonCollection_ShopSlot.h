@@ -4,6 +4,7 @@
 
 #include "platform/Math.h"
 
+class cColor;
 class cGUIButton;
 class cGUIButton_InvSlot;
 class cWindow;
@@ -35,7 +36,7 @@ public:
     // 0 after a price was cleared (a locked entry).
     int mCurrentPrice = 0;
     cGUIButton* mBuyButton = nullptr;
-    cGUIButton_InvSlot* mItemSlot = nullptr;
+    cGUIButton_InvSlot* mShopInvSlotButton = nullptr;
     // The buy and coin images' colours as laid out, which the affordability tint multiplies.
     pf::Color32 mBuyImage_BaseColor{255, 255, 255, 255};
     pf::Color32 mCoin_BaseColor{255, 255, 255, 255};
@@ -46,4 +47,12 @@ public:
     // The stand-in entry layout with every child above.
     static pf::Object* buildTemplate(pf::Object* parentIn, const std::string& nameIn, float yIn, float widthIn);
     void setActive(bool valIn);
+
+    // The price with thousands separators, remembered as the price shown; a given colour tints it.
+    void setPrice(int priceIn, const cColor* colIn);
+    // A text in place of a price ("???" for a locked entry): no price is shown.
+    void setPrice_AsUnknownString(const std::string& priceStringIn, const cColor* colIn);
+    // Empties the price text and keeps the price last shown.
+    void setPrice_AsInactive();
+    void setName(const std::string& nameIn);
 };

@@ -27,8 +27,6 @@ public:
     pf::Image* mImage_Equipped = nullptr;
     cGUIItemCooldown* mCooldown = nullptr;
     pf::Image* mImage_Item = nullptr;
-    // The box the slot's template gives its item picture; small pictures are drawn in whole multiples up to it.
-    pf::Vec2 mImage_Item_Box{0, 0};
     cGUI_ItemGlow* mItemGlow = nullptr;
     pf::Image* mImage_ConsoleIcon = nullptr;
     pf::Label* mText_Quantity = nullptr;
@@ -47,6 +45,7 @@ public:
     // The text a quantity label shows: plain digits, or the overflow mark past the label's limit.
     static std::string quantityText(int64_t quantityIn, bool richLabelIn);
 
+    // The picture at the sprite's own size: the art is drawn for the slot.
     void setItemSprite(pf::Sprite* spriteIn);
     void setEquipped(bool valIn);
     void setQuantity(int64_t quantityIn);
@@ -62,8 +61,8 @@ public:
                                   bool hasEnoughQuantity);
 
     // A hotbar slot showing a kind (none: an empty slot): its icon, equipped mark and cooldown.
-    void setFromItemData_Hotbar(cItemData* itemDataIn, bool isEquippedIn, int64_t quantityIn, bool showQuantityIn,
-                                cPlayerData* playerDataIn);
+    void setFromItemData_Hotbar(cItemData* itemDataIn, cPlayerData* playerDataIn, int64_t quantityIn, bool isEquippedIn,
+                                bool showQuantity);
     // A hotbar slot showing an ability: no quantity, glow or equipped mark.
     void setFromAbilityData_Hotbar(cAbilityData* abilityIn, cPlayerData* playerDataIn);
     // A gem or target in the enchanting window: the item itself, with no count, mark or cooldown.

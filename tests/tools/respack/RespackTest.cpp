@@ -289,8 +289,8 @@ TEST_F(RespackTest, AbilityIconsDrawTheirKindOnTheirSchoolsColour) {
         std::string stem = r.name;
         while (!stem.empty() && std::isdigit(static_cast<unsigned char>(stem.back())))
             stem.pop_back();
-        // Low on the disc, below every sign.
-        const pf::Color32 disc = c.at(12, 21);
+        // Low on the disc, below every sign (the 24-pixel art's (12, 21), enlarged with the icon).
+        const pf::Color32 disc = c.at(r.w / 2, r.h * 21 / 24);
         auto [it, fresh] = schoolOf.emplace(stem, disc);
         if (!fresh) {
             EXPECT_TRUE(it->second == disc) << r.name;

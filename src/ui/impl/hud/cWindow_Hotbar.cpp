@@ -343,20 +343,22 @@ void cWindow_Hotbar::sync() {
 void cWindow_Hotbar::syncSub(cGUIButton_InvSlot* invSlotIn, cHotbarSlot* hotbarSlotIn, cPlayerData* playerData,
                              cInventory* invIn) {
     if (!invSlotIn || !hotbarSlotIn || !playerData || !invIn) return;
-    if (cItem* it = hotbarSlotIn->mLinkedItem) {
+    cItem* it = hotbarSlotIn->mLinkedItem;
+    if (it && !it->mItemData) return;
+    // The button stands for the slot's instance, none for a kind, an ability or an empty slot.
+    invSlotIn->mLinkedItem = it;
+    if (it) {
         cItemData* d = it->mItemData;
-        if (!d) return;
         const bool single = d->shouldBeStoredInHotbarAsUniqueItem() || it->isUnique();
-        invSlotIn->setFromItemData_Hotbar(d, playerData->equip_GetIsEquipped(d), single ? 0 : invIn->getQuantity(d),
-                                          !single, playerData);
-        invSlotIn->mLinkedItem = it;
+        invSlotIn->setFromItemData_Hotbar(d, playerData, single ? 0 : invIn->getQuantity(d),
+                                          playerData->equip_GetIsEquipped(d), !single);
     } else if (cItemData* d = hotbarSlotIn->mLinkedItemData) {
-        invSlotIn->setFromItemData_Hotbar(d, playerData->equip_GetIsEquipped(d), invIn->getQuantity(d), true,
-                                          playerData);
+        invSlotIn->setFromItemData_Hotbar(d, playerData, invIn->getQuantity(d), playerData->equip_GetIsEquipped(d),
+                                          true);
     } else if (hotbarSlotIn->mAbilityData) {
         invSlotIn->setFromAbilityData_Hotbar(hotbarSlotIn->mAbilityData, playerData);
     } else {
-        invSlotIn->setFromItemData_Hotbar(nullptr, false, 0, false, playerData);
+        invSlotIn->setFromItemData_Hotbar(nullptr, playerData, 0, false, false);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/input/cGUIButtonCollection_ShopSlot.h"
 #include "ui/cGUITemplates.h"
 
+#include "core/cColor.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "platform/Animator.h"
@@ -37,10 +38,11 @@ cGUIButtonCollection_ShopSlot::cGUIButtonCollection_ShopSlot(cWindow* windowIn, 
     if (pf::Object* b = gameObjectIn->findChild(CHILD_BUY))
         mBuyButton = windowIn->button_CreateFromUIImageTransform(b, nullptr, -1, cWindow::AUDIOTYPE_NORMALCLICK);
     if (pf::Object* s = gameObjectIn->findChild(CHILD_ITEMSLOT)) {
-        mItemSlot = windowIn->button_CreateFromUIImageTransform_AsInvSlot(s, nullptr, cWindow::AUDIOTYPE_NORMALCLICK);
-        mItemSlot->mIndexInGUISlot = slotIndexIn;
+        mShopInvSlotButton =
+            windowIn->button_CreateFromUIImageTransform_AsInvSlot(s, nullptr, cWindow::AUDIOTYPE_NORMALCLICK);
+        mShopInvSlotButton->mIndexInGUISlot = slotIndexIn;
         // The supply is unlimited: no quantity is shown.
-        mItemSlot->setQuantityBlank();
+        mShopInvSlotButton->setQuantityBlank();
     }
 }
 
@@ -51,10 +53,11 @@ pf::Object* cGUIButtonCollection_ShopSlot::buildTemplate(pf::Object* parentIn, c
     cGUITemplates::guiImage(e, "gui_shopEntry", {52, 46, 40, 230});
     const float left = -widthIn * 0.5f;
     cGUIButton_InvSlot::buildTemplate(e, CHILD_ITEMSLOT, {left + 48, 0}, 68);
-    auto* name =
-        cGUITemplates::rectChild(e, CHILD_NAME, {widthIn * 0.5f, 36}, {left + 96 + widthIn * 0.25f, 14})->addComponent<pf::Label>("");
+    auto* name = cGUITemplates::rectChild(e, CHILD_NAME, {widthIn * 0.5f, 36}, {left + 96 + widthIn * 0.25f, 14})
+                     ->addComponent<pf::Label>("");
     name->setFontSize(24);
-    cGUITemplates::guiImage(cGUITemplates::rectChild(e, CHILD_COIN, {24, 24}, {left + 108, -20}), "gui_coin", {230, 196, 80, 255});
+    cGUITemplates::guiImage(cGUITemplates::rectChild(e, CHILD_COIN, {24, 24}, {left + 108, -20}), "gui_coin",
+                            {230, 196, 80, 255});
     auto* price = cGUITemplates::rectChild(e, CHILD_PRICE, {160, 30}, {left + 208, -20})->addComponent<pf::Label>("");
     price->setFontSize(22);
     pf::Object* lock = cGUITemplates::rectChild(e, CHILD_LOCKED, {40, 40}, {left + 48, 0});
@@ -70,4 +73,26 @@ pf::Object* cGUIButtonCollection_ShopSlot::buildTemplate(pf::Object* parentIn, c
 
 void cGUIButtonCollection_ShopSlot::setActive(bool valIn) {
     if (mGameObject) mGameObject->setActive(valIn);
+}
+
+void cGUIButtonCollection_ShopSlot::setPrice(int priceIn, const cColor* colIn) {
+    mCurrentPrice = priceIn;
+    if (!mTMP_Price) return;
+    mTMP_Price->setText(cUtil::intToFormattedString(priceIn));
+    if (colIn) mTMP_Price->setColor(colIn->mColor.toColor32());
+}
+
+void cGUIButtonCollection_ShopSlot::setPrice_AsUnknownString(const std::string& priceStringIn, const cColor* colIn) {
+    mCurrentPrice = 0;
+    if (!mTMP_Price) return;
+    mTMP_Price->setText(priceStringIn);
+    if (colIn) mTMP_Price->setColor(colIn->mColor.toColor32());
+}
+
+void cGUIButtonCollection_ShopSlot::setPrice_AsInactive() {
+    if (mTMP_Price) mTMP_Price->setText("");
+}
+
+void cGUIButtonCollection_ShopSlot::setName(const std::string& nameIn) {
+    if (mTMP_Name) mTMP_Name->setText(nameIn);
 }

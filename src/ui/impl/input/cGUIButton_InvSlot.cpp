@@ -2,8 +2,6 @@
 #include "platform/Sprite.h"
 
 #include "ui/cGUITemplates.h"
-#include <algorithm>
-#include <cmath>
 #include <fmt/format.h>
 
 #include "combat/cAbilityData.h"
@@ -84,7 +82,6 @@ cGUIButton_InvSlot::cGUIButton_InvSlot(cWindow* parentWindowIn, pf::Object* game
     mImage_Equipped = childComponent<pf::Image>(gameObjectIn, "imageEquipped");
     mCooldown = childComponent<cGUIItemCooldown>(gameObjectIn, "imageCooldown");
     mImage_Item = childComponent<pf::Image>(gameObjectIn, "imageItem");
-    if (mImage_Item && mImage_Item->rectTransform()) mImage_Item_Box = mImage_Item->rectTransform()->size();
     mItemGlow = childComponent<cGUI_ItemGlow>(gameObjectIn, "imageGlow");
     mImage_ConsoleIcon = childComponent<pf::Image>(gameObjectIn, "buttonIcon");
     // Our labels are plain text; rich quantity labels would take precedence.
@@ -115,14 +112,6 @@ void cGUIButton_InvSlot::setItemSprite(pf::Sprite* spriteIn) {
     mImage_Item->setColor({255, 255, 255, 255});
     if (mImage_Item->object()) mImage_Item->object()->setActive(true);
     mImage_Item->setNativeSize();
-    // Icons smaller than the slot's box (the stand-in art's 16 pixels) are enlarged by a whole factor, so they
-    // stay crisp and fill the slot instead of sitting in it as a dot.
-    pf::RectTransform* rt = mImage_Item->rectTransform();
-    const float longest = float(std::max(spriteIn->w, spriteIn->h));
-    if (rt && longest > 0) {
-        const float factor = std::floor(std::min(mImage_Item_Box.x, mImage_Item_Box.y) / longest);
-        if (factor > 1) rt->setSize({float(spriteIn->w) * factor, float(spriteIn->h) * factor});
-    }
 }
 
 void cGUIButton_InvSlot::setEquipped(bool valIn) {
@@ -213,9 +202,9 @@ void cGUIButton_InvSlot::setFromItemData_Crafting(cItemData* itemDataIn, int64_t
     setItemGlow(itemDataIn->mColorGlow ? &*itemDataIn->mColorGlow : nullptr);
 }
 
-void cGUIButton_InvSlot::setFromItemData_Hotbar(cItemData* itemDataIn, bool isEquippedIn, int64_t quantityIn,
-                                                bool showQuantityIn, cPlayerData* playerDataIn) {
-    mLinkedItem = nullptr;
+void cGUIButton_InvSlot::setFromItemData_Hotbar(cItemData* itemDataIn, cPlayerData* playerDataIn, int64_t quantityIn,
+                                                bool isEquippedIn, bool showQuantity) {
+    // The instance link is the owning window's to set, before or after.
     mLinkedItemData = itemDataIn;
     if (!itemDataIn) {
         empty();
@@ -229,7 +218,7 @@ void cGUIButton_InvSlot::setFromItemData_Hotbar(cItemData* itemDataIn, bool isEq
                            ? playerDataIn->mCooldown_TimeLeft[static_cast<size_t>(idx)]
                            : 0.0f;
     setCooldown(left, itemDataIn->mCooldown_DelayMS > 0 ? itemDataIn->mCooldown_DelayMS : 1.0f, false);
-    if (showQuantityIn)
+    if (showQuantity)
         setQuantity(quantityIn);
     else
         setQuantityBlank();

@@ -173,6 +173,29 @@ void cGUIButton_MapCursor::setAnimation(const std::string& animNameIn) {
     if (mAnimtion) mAnimtion->play(animNameIn, false, false, -1, false);
 }
 
+cGUIButton_Toggle* cWindow::button_CreateFromUIImageTransform_AsToggle(pf::Object* transformIn,
+                                                                       std::shared_ptr<cAction> action_OnPressedIn,
+                                                                       pf::Object* transformLeftOverride,
+                                                                       pf::Object* transformRightOverride,
+                                                                       int audioType) {
+    if (!transformIn) return nullptr;
+    auto b = std::make_unique<cGUIButton_Toggle>(this, transformIn, transformLeftOverride, transformRightOverride);
+    b->mSFX_AudioType = audioType;
+    b->mAction_OnPressed = std::move(action_OnPressedIn);
+    return static_cast<cGUIButton_Toggle*>(button_Register(std::move(b)));
+}
+
+cGUIButton_Slider* cWindow::button_CreateFromUIImageTransform_AsSlider(pf::Object* transformIn, int linkedValueTypeIn,
+                                                                       std::shared_ptr<cAction> action_OnPressedIn,
+                                                                       pf::Label* percentageLabelIn, int audioType) {
+    if (!transformIn) return nullptr;
+    auto b = std::make_unique<cGUIButton_Slider>(this, transformIn, percentageLabelIn);
+    b->mLinkedValueType = linkedValueTypeIn;
+    b->mSFX_AudioType = audioType;
+    b->mAction_OnPressed = std::move(action_OnPressedIn);
+    return static_cast<cGUIButton_Slider*>(button_Register(std::move(b)));
+}
+
 cGUIButton_MapCursor* cWindow::button_CreateFromUIImageTransform_AsMapCursor(
     pf::Object* transformIn, std::shared_ptr<cAction> action_OnPressedIn, int autoCreateText, int audioType) {
     if (!transformIn) return nullptr;
