@@ -40,7 +40,9 @@ public:
     // The drawn lure's local point: x follows the marker, y is its height in the air.
     pf::Vec2 mActual_LocalPosition;
     bool mActual_IsShown = false;
-    bool mShadowAndCollider_On = false;
+    // The shadow goes once the lure floats; its trigger stays on with it until it is put away.
+    bool mShadow_IsShown = false;
+    bool mCollider_IsOn = false;
     pf::Vec2 mPosition_CastingTargetFinal;
     const char* mCurrentAnimation = "hidden";
 

@@ -259,7 +259,7 @@ bool cFishingGameManager::state_EnterWaitingForBite(cFishingGameData* f, cFishin
     }
     if (auto* wait = waitingWindow(f)) wait->sync();
     lure->mCurrentAnimation = LURE_ANIMATION_WAITING;
-    lure->mShadowAndCollider_On = false;
+    lure->mShadow_IsShown = false;
     lure->mActual_LocalPosition.y = 0.0f;
     f->mMinigame_WaitingForBite_TimeSinceLastReel = 0.0f;
     return true;

@@ -2,6 +2,7 @@
 // and the fight, and every way it ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "content/DBElementBH.h"
 #include "content/DBFishingAreaBH.h"
 #include "content/DBItemBH.h"
+#include "content/DBSkillBH.h"
 #include "content/DBTerrainBH.h"
 #include "core/cGameSettings.h"
 #include "core/cUtil.h"
@@ -26,9 +28,11 @@
 #include "minigames/fishing/cFishingGameManager.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
+#include "platform/Collider.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
@@ -41,6 +45,7 @@
 #include "ui/input/cJoypadWrapper.h"
 #include "world/cMapManager.h"
 #include "world/cTile.h"
+#include <cmath>
 
 using FM = cFishingGameManager;
 
@@ -631,4 +636,172 @@ TEST_F(Pond, AFishKindWithoutFishingDataEndsTheBiteWithOneLineAndKeepsTheBait) {
     EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
     EXPECT_EQ(log.countHolding("has no fishing data"), 1);
     EXPECT_EQ(baitLeft(), 3);
+}
+
+// The lure's scene object shows each state: the marker while aiming, the thrown float with its shadow and trigger,
+// then the float alone with its trigger, each state's clip; it is kept when the scene changes.
+TEST_F(Pond, TheLureShowsEachStateAndOutlivesASceneChange) {
+    bait();
+    world->data()->mSkill[static_cast<size_t>(DBSkillBH::rCraft_Fishing->mIndexInDatabase)].mLevel = 30;
+    start();
+    EXPECT_FLOAT_EQ(f->mMinigame_FishingSkill_Mult_0to1, 0.3f);
+    cFishingGameLure& lure = f->mMinigame_LureObject;
+    ASSERT_NE(lure.mGameObject, nullptr);
+    ASSERT_TRUE(lure.mCollider && lure.mSpriteRenderer_LureShadow);
+    EXPECT_TRUE(lure.mGameObject->keepAcrossScenes());
+    EXPECT_STREQ(lure.mCurrentAnimation, FM::LURE_ANIMATION_HIDDEN);
+    EXPECT_TRUE(lure.mTarget_IsShown);
+    EXPECT_FALSE(lure.mActual_IsShown);
+    EXPECT_FALSE(lure.mCollider->enabled());
+    EXPECT_FALSE(lure.mSpriteRenderer_LureShadow->enabled());
+    // The lure object turns to the aim, a quarter turn back: the marker's reach is its local y.
+    input()->mCombatVector = {-1.0f, 0.0f};
+    input()->mCombatPressed = true;
+    FM::state_Update(f, DT);
+    EXPECT_NEAR(lure.mRotationDegrees, 90.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(world->hero.mPercChanger_Flip.mTarget, 1.0f) << "aiming west faces the angler left";
+    aimAndRelease(28);
+    ASSERT_EQ(f->mCurrentState, FM::STATE_CASTING_DOINGCAST);
+    EXPECT_STREQ(lure.mCurrentAnimation, FM::LURE_ANIMATION_CASTING);
+    EXPECT_FLOAT_EQ(lure.mRotationDegrees, 0.0f);
+    EXPECT_FALSE(lure.mTarget_IsShown);
+    EXPECT_TRUE(lure.mActual_IsShown);
+    EXPECT_TRUE(lure.mCollider->enabled());
+    EXPECT_TRUE(lure.mSpriteRenderer_LureShadow->enabled());
+    flyOut();
+    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    EXPECT_STREQ(lure.mCurrentAnimation, FM::LURE_ANIMATION_WAITING);
+    EXPECT_FALSE(lure.mSpriteRenderer_LureShadow->enabled()) << "afloat it casts no shadow";
+    EXPECT_TRUE(lure.mCollider->enabled()) << "but keeps its trigger";
+    f->mMinigame_IsReeling = true;
+    FM::state_Update(f, DT);
+    EXPECT_STREQ(lure.mCurrentAnimation, FM::LURE_ANIMATION_WAITING_REEL);
+    f->mMinigame_IsReeling = false;
+    FM::state_Update(f, DT);
+    EXPECT_STREQ(lure.mCurrentAnimation, FM::LURE_ANIMATION_WAITING);
+    FM::state_Set(f, FM::STATE_LURE_BIT);
+    EXPECT_STREQ(lure.mCurrentAnimation, FM::LURE_ANIMATION_LURE_BIT);
+    FM::reeling_ProcessThisFrame(f);
+    EXPECT_STREQ(lure.mCurrentAnimation, FM::LURE_ANIMATION_CATCHING);
+    pf::Object* made = lure.mGameObject;
+    pf::Object::destroySceneObjects();
+    const auto& live = pf::Object::all();
+    EXPECT_NE(std::find(live.begin(), live.end(), made), live.end()) << "the same lure after the scene change";
+    EXPECT_EQ(lure.mGameObject, made);
+}
+
+// Reeling on the water pulls the lure straight in at 1.25 tiles a second, until it is back at the angler's feet.
+TEST_F(Pond, ReelingPullsTheLureInAtItsSpeedUntilItIsBackAtThePlayer) {
+    bait();
+    ASSERT_TRUE(castOntoTheWater());
+    pf::Time::setFrameTimesForTest(DT, 1);
+    const pf::Vec2 from = f->mMinigame_LureObject.mPosition;
+    cInputManagerButton& reel = input()->mButton_MouseButtonLeft;
+    reel.mIsFreshPress = true;
+    reel.mIsHeldDown = true;
+    FM::input_Update(f, input());
+    const pf::Vec2 to = f->mMinigame_LureObject.mPosition;
+    EXPECT_NEAR(std::hypot(to.x - from.x, to.y - from.y), 1.25f * DT, 1e-4f);
+    reel.mIsFreshPress = false;
+    for (int i = 0; i < 60 * 10 && f->mCurrentState == FM::STATE_WAITING_FOR_BITE; i++)
+        FM::input_Update(f, input());
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_FAILED_LURE_HIT_TERRAIN);
+    reel.mIsHeldDown = false;
+}
+
+// The cancel button ends fishing on the spot, but in the fight it only asks whether to give up.
+TEST_F(Pond, CancelEndsFishingButInTheFightAsksFirst) {
+    bait();
+    ASSERT_TRUE(castOntoTheWater());
+    input()->mButtonKB_Escape->mIsFreshPress = true;
+    FM::input_Update(f, input());
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_FAILED_CANCELLED);
+    EXPECT_TRUE(testsupport::queuedMessages().empty());
+    start();
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    hook(f);
+    input()->mButtonKB_Escape->mIsFreshPress = true;
+    FM::input_Update(f, input());
+    EXPECT_EQ(f->mCurrentState, FM::STATE_CATCHING);
+    const auto boxes = testsupport::queuedMessages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->mDescription, "Are you sure you want to give up catching this fish?");
+    EXPECT_EQ(boxes[0]->mTitle, "Give up");
+}
+
+// Let go while reeled in, the fish runs or rests, keeping where it was heading across the box.
+TEST_F(Pond, LettingGoOfTheReelTurnsTheFishAndKeepsItsCourse) {
+    bait();
+    start();
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    hook(f);
+    cPercChanger& across = f->mMinigame_Catching_PercChanger_FishHorizontal_Random;
+    FM::state_SetFishState(f, FM::FISHSTATE_BEING_REELED_IN, true);
+    EXPECT_FLOAT_EQ(f->mMinigame_Catching_PercChanger_FishDirectionScaleX.mTarget, -1.0f);
+    EXPECT_GE(across.mTarget, 0.8f);
+    EXPECT_GE(f->mMinigame_Catching_PercChanger_FishHeight_Random.mTarget, 0.8f);
+    const float course = across.mTarget;
+    f->mMinigame_IsReeling = false;
+    FM::state_Update(f, DT);
+    const int now = f->mMinigame_Catching_FishState;
+    EXPECT_TRUE(now == FM::FISHSTATE_SWIMMING_AWAY || now == FM::FISHSTATE_RESTING) << now;
+    EXPECT_FLOAT_EQ(across.mTarget, course);
+    FM::state_SetFishState(f, FM::FISHSTATE_RESTING, true);
+    EXPECT_FLOAT_EQ(across.mTarget, 0.0f);
+    EXPECT_FLOAT_EQ(f->mMinigame_Catching_PercChanger_FishVelocityRandom.mTarget, 0.0f);
+}
+
+// At the longest line the deadlock holds whether or not the player reels, and the line wears on.
+TEST_F(Pond, AtTheLongestLineTheDeadlockWearsTheLineReelingOrNot) {
+    bait();
+    start();
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    hook(f);
+    FM::state_SetFishState(f, FM::FISHSTATE_DEADLOCK, true);
+    f->mMinigame_Catching_DistanceFromPlayer = f->mMinigame_Catching_MaxDistanceFromPlayer;
+    f->mMinigame_IsReeling = false;
+    float line = f->mMinigame_Catching_LineHP;
+    for (int i = 0; i < 30; i++) {
+        FM::state_Update(f, DT);
+        ASSERT_EQ(f->mMinigame_Catching_FishState, FM::FISHSTATE_DEADLOCK) << i;
+        EXPECT_LT(f->mMinigame_Catching_LineHP, line);
+        line = f->mMinigame_Catching_LineHP;
+    }
+}
+
+// A landed fish wriggles between two tilts; a spent one reeled during its landing lands again from the start.
+TEST_F(Pond, ALandedFishWrigglesAndReelingASpentOneRestartsItsLanding) {
+    bait();
+    start();
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    hook(f);
+    FM::state_SetFishState(f, FM::FISHSTATE_COMPLETE, true);
+    cPercChanger& tilt = f->mMinigame_Catching_PercChanger_FishRotation_Random;
+    tilt.mCurrent = -1.5f;
+    FM::state_Update(f, DT);
+    EXPECT_NEAR(tilt.mCurrent, -1.5f - 10.0f * DT, 1e-5f);
+    tilt.mCurrent = -2.0f;
+    FM::state_Update(f, DT);
+    EXPECT_FLOAT_EQ(tilt.mTarget, -1.2f);
+    f->mMinigame_Catching_FishStamina = 0.1f;
+    f->mMinigame_Catching_DistanceFromPlayer = 0.0f;
+    FM::reeling_ProcessThisFrame(f);
+    EXPECT_EQ(f->mMinigame_Catching_FishState, FM::FISHSTATE_BEING_REELED_IN);
+    FM::state_Update(f, DT);
+    EXPECT_EQ(f->mMinigame_Catching_FishState, FM::FISHSTATE_COMPLETE);
+    EXPECT_FLOAT_EQ(f->mCompleted_TimeLeftTillEnd, 1.2f);
+}
+
+// An angler no longer played by a seat stops fishing, without a word.
+TEST_F(Pond, AnAnglerNoLongerSeatedStopsFishingSilently) {
+    bait();
+    ASSERT_TRUE(castOntoTheWater());
+    cVisualLogManager::mData.clear();
+    world->seat->setCurrentlyControllingEntity(nullptr, false);
+    world->hero.mControlledByPlayer = nullptr;
+    FM::updateManual_Sub(f);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_TRUE(cVisualLogManager::mData.empty());
 }
