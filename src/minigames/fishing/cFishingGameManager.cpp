@@ -398,16 +398,20 @@ void cFishingGameManager::input_Update(cFishingGameData* f, cInputManager* im) {
             deactivate_Now(f, &cLanguage::FISHING_FAILED_CANCELLED);
         return;
     }
+    // On a phone a finger on the screen is the reel: a fresh touch is the press, a touch held is the hold.
+    const bool freshPress =
+        im->buttonWrapper_IsFreshPress_FishingReel() || im->mFishingTouchControl_Pressed_WasFreshClick;
+    const bool held = im->buttonWrapper_IsHeld_FishingReel() || im->mFishingTouchControl_Pressed;
     if (!f->mInput_HasRecievedFreshClickThisState) {
         f->mMinigame_IsReeling = false;
-        if (im->buttonWrapper_IsFreshPress_FishingReel()) {
+        if (freshPress) {
             f->mInput_HasRecievedFreshClickThisState = true;
             sfx(cAudioSFXBH::sFishing_Reeling);
         } else {
             return;
         }
     }
-    if (im->buttonWrapper_IsHeld_FishingReel())
+    if (held)
         reeling_ProcessThisFrame(f);
     else
         f->mMinigame_IsReeling = false;

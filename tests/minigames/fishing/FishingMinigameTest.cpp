@@ -19,6 +19,7 @@
 #include "input/cInputManager.h"
 #include "input/cInputManagerButton.h"
 #include "input/cJoypadDevice.h"
+#include "input/cTouch.h"
 #include "items/DBEquipSlot.h"
 #include "items/DBItem.h"
 #include "items/ItemsFixture.h"
@@ -688,6 +689,29 @@ TEST_F(Pond, TheLureShowsEachStateAndOutlivesASceneChange) {
     const auto& live = pf::Object::all();
     EXPECT_NE(std::find(live.begin(), live.end(), made), live.end()) << "the same lure after the scene change";
     EXPECT_EQ(lure.mGameObject, made);
+}
+
+// On a phone the seat's input flow turns a finger on the screen into the reel: a touch held from before does not
+// count, a fresh one does and reels while it is held.
+TEST_F(Pond, OnAPhoneAFingerOnTheScreenReels) {
+    bait();
+    ASSERT_TRUE(castOntoTheWater());
+    cGameSettings::INPUT_TOUCH_USETOUCHINSTEADOFMOUSE = true;
+    cInputManager* im = input();
+    cTouch* finger = im->mTouch[0].get();
+    const float startX = f->mMinigame_LureObject.mPosition.x;
+    struct Frame {
+        bool down, fresh, wantReeling;
+    };
+    for (const Frame& fr :
+         std::vector<Frame>{{true, false, false}, {true, true, true}, {true, false, true}, {false, false, false}}) {
+        finger->mIsActive = fr.down;
+        finger->isFreshPress = fr.fresh;
+        im->inputFlow_Update_Game();
+        EXPECT_EQ(f->mMinigame_IsReeling, fr.wantReeling) << fr.down << fr.fresh;
+    }
+    EXPECT_LT(f->mMinigame_LureObject.mPosition.x, startX);
+    cGameSettings::INPUT_TOUCH_USETOUCHINSTEADOFMOUSE = false;
 }
 
 // Reeling on the water pulls the lure straight in at 1.25 tiles a second, until it is back at the angler's feet.
