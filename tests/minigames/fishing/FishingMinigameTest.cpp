@@ -10,6 +10,7 @@
 #include "content/DBElementBH.h"
 #include "content/DBFishingAreaBH.h"
 #include "content/DBItemBH.h"
+#include "content/DBProjectileBH.h"
 #include "content/DBSkillBH.h"
 #include "content/DBTerrainBH.h"
 #include "core/cGameSettings.h"
@@ -277,6 +278,12 @@ TEST_F(Pond, TheBiteRumblesTheSeatsPadAndTheLureIsInTheWorld) {
     EXPECT_EQ(r.slot, 2);
     EXPECT_FLOAT_EQ(r.strength, 0.8f);
     EXPECT_FLOAT_EQ(r.seconds, 0.2f);
+    // Then a light shake on every quarter-second tick while the bite waits for its answer.
+    cUtil::mUniversalTimeLeft_ActiveThisFrame[cUtil::mUniversalTimeLeft_250ms] = true;
+    FM::state_Update(f, DT);
+    noTicks();
+    EXPECT_FLOAT_EQ(pf::Input::lastRumble().strength, 0.3f);
+    EXPECT_FLOAT_EQ(pf::Input::lastRumble().seconds, 0.1f);
     input()->mJoypadWrapper->mJoypadDevice = nullptr;
     FM::deactivate_Now(f);
     EXPECT_FALSE(f->hasActiveLureGameObject(lure)) << "the lure goes with the end of fishing";
@@ -503,6 +510,8 @@ TEST_F(Pond, ATiredFishReeledInLandsAfterTheLandingTimeAndGoesToTheInventoryAndJ
     const auto boxes = testsupport::queuedMessages();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]->mTitle, cLanguage::FISHING_COMPLETE_TITLE);
+    ASSERT_EQ(boxes[0]->mItemTotal, 1) << "the box shows the fish";
+    EXPECT_EQ(boxes[0]->mItemArray[0]->mItemData, fish);
     // The catch goes into the save's journals block and comes back after a new game cleared it.
     pf::BinaryWriter w;
     cGameChangerBH::toSaveString_Journals(w);
@@ -777,16 +786,22 @@ TEST_F(Pond, LettingGoOfTheReelTurnsTheFishAndKeepsItsCourse) {
     EXPECT_FLOAT_EQ(f->mMinigame_Catching_PercChanger_FishVelocityRandom.mTarget, 0.0f);
 }
 
-// At the longest line the deadlock holds whether or not the player reels, and the line wears on.
-TEST_F(Pond, AtTheLongestLineTheDeadlockWearsTheLineReelingOrNot) {
+// Letting go of the reel ends a deadlock at once, but at the longest line it holds whether or not the player reels,
+// and the line wears on.
+TEST_F(Pond, LettingGoEndsADeadlockExceptAtTheLongestLine) {
     bait();
     start();
     FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
     hook(f);
     FM::state_SetFishState(f, FM::FISHSTATE_DEADLOCK, true);
-    f->mMinigame_Catching_DistanceFromPlayer = f->mMinigame_Catching_MaxDistanceFromPlayer;
+    f->mMinigame_Catching_DistanceFromPlayer = f->mMinigame_Catching_MaxDistanceFromPlayer / 2;
     f->mMinigame_IsReeling = false;
     float line = f->mMinigame_Catching_LineHP;
+    FM::state_Update(f, DT);
+    EXPECT_NE(f->mMinigame_Catching_FishState, FM::FISHSTATE_DEADLOCK);
+    EXPECT_FLOAT_EQ(f->mMinigame_Catching_LineHP, line) << "the line is spared that frame";
+    FM::state_SetFishState(f, FM::FISHSTATE_DEADLOCK, true);
+    f->mMinigame_Catching_DistanceFromPlayer = f->mMinigame_Catching_MaxDistanceFromPlayer;
     for (int i = 0; i < 30; i++) {
         FM::state_Update(f, DT);
         ASSERT_EQ(f->mMinigame_Catching_FishState, FM::FISHSTATE_DEADLOCK) << i;
@@ -828,4 +843,61 @@ TEST_F(Pond, AnAnglerNoLongerSeatedStopsFishingSilently) {
     FM::updateManual_Sub(f);
     EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
     EXPECT_TRUE(cVisualLogManager::mData.empty());
+}
+
+// While a line is out no item can be used; the system button is the way out of fishing.
+TEST_F(Pond, UsingAnItemWhileFishingIsRefusedButTheSystemButtonEndsIt) {
+    bait();
+    ASSERT_TRUE(castOntoTheWater());
+    world->give(DBItemBH::rApple, 2);
+    cVisualLogManager::mData.clear();
+    EXPECT_FALSE(cGameChanger::item_RequestUseItem(DBItemBH::rApple, &world->hero, false));
+    EXPECT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_CANT_USE_ITEMS_WHILST_FISHING);
+    cItemData* systemButton = itemsfixture::ItemWorld::kind(cItemData::BASETYPE_SYSTEMBUTTON, "System");
+    cGameChanger::item_RequestUseItem(systemButton, &world->hero, false);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_FAILED_CANCELLED);
+}
+
+// The fishing attack set's swing hits nothing and starts the aim; any swing of an angler with a line out hits
+// nothing either.
+TEST_F(Pond, TheFishingSwingStartsTheAimAndAnAnglerHitsNothing) {
+    bait();
+    EXPECT_TRUE(cGameChangerBH::combat_CheckOverrideActionsFromAboutToHit_ReturnTrueToCancelHit(
+        &world->hero, {}, &DBProjectileBH::mCombatData_Player_Fishing));
+    f = world->hero.mFishingData;
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_CASTING_ABOUTTOCAST);
+    EXPECT_TRUE(
+        cGameChangerBH::combat_CheckOverrideActionsFromAboutToHit_ReturnTrueToCancelHit(&world->hero, {}, nullptr));
+    FM::deactivate_Now(f);
+    EXPECT_FALSE(
+        cGameChangerBH::combat_CheckOverrideActionsFromAboutToHit_ReturnTrueToCancelHit(&world->hero, {}, nullptr));
+}
+
+// Each wandering value of the fish moves at its own rate: velocity at the overall factor, height, rotation and the
+// way across with the movement speed, the facing at its fixed speed; a deadlock shakes the rotation at its own rate.
+TEST_F(Pond, EachWanderingValueMovesAtItsOwnRate) {
+    bait();
+    start();
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    hook(f);
+    cPercChanger* values[] = {&f->mMinigame_Catching_PercChanger_FishVelocityRandom,
+                              &f->mMinigame_Catching_PercChanger_FishHeight_Random,
+                              &f->mMinigame_Catching_PercChanger_FishRotation_Random,
+                              &f->mMinigame_Catching_PercChanger_FishHorizontal_Random,
+                              &f->mMinigame_Catching_PercChanger_FishDirectionScaleX};
+    for (cPercChanger* p : values)
+        p->setCurrentAndTarget(0.0f, 5.0f);
+    const float dt = 0.1f, v = 2.0f;
+    FM::fishState_UpdatePercChangers(f, dt, v, true, true, true, true, 1.0f, FM::ROTATION_SPEED_DEFAULT);
+    const float want[] = {dt, dt * v * 0.25f, dt * (v + 0.4f) * 2.8f, dt * v * 0.3f, dt * 7.2f};
+    for (size_t i = 0; i < 5; i++) {
+        EXPECT_NEAR(values[i]->mCurrent, want[i], 1e-5f) << i;
+        EXPECT_FLOAT_EQ(values[i]->mTarget, 5.0f) << "a value on its way keeps its target " << i;
+    }
+    values[2]->setCurrentAndTarget(0.0f, 5.0f);
+    FM::fishState_UpdatePercChangers(f, dt, 0.0f, false, false, true, false, 1.97f, 19.0f);
+    EXPECT_NEAR(values[2]->mCurrent, 19.0f * 1.97f * dt, 1e-4f);
 }

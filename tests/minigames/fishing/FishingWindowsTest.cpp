@@ -20,6 +20,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/RawImage.h"
 #include "support/MessageQueue.h"
 #include "support/ScreenProbe.h"
 #include "text/cLanguage.h"
@@ -319,3 +320,16 @@ TEST_F(FishingWindows, ACastOpensEachOverlayInTurnAndTheEndClosesThem) {
     EXPECT_FALSE(casting->mIsActive || waiting->mIsActive || catching->mIsActive);
 }
 } // namespace
+
+// The river bed scrolls with the line out, the water line with it and the far weeds at a fifth of its pace; the fish
+// tilts with its rotation value.
+TEST_F(FishingWindows, TheRiverScrollsWithTheLineAndTheFishTilts) {
+    f->mMinigame_Catching_PercChanger_FishRotation_Random.mCurrent = 1.0f;
+    fight(FM::FISHSTATE_SWIMMING_AWAY, 1.0f);
+    EXPECT_NEAR(catching->mCurrentBackgroundUVOffsetX, -0.6f, 1e-5f);
+    // The textures hold two periods, so an offset of -0.6 periods shows from 0.4 of a period, half-way as far.
+    EXPECT_NEAR(catching->mRawImage_Bed->uvRect.x, 0.4f * 0.5f, 1e-5f);
+    EXPECT_NEAR(catching->mRawImage_WaterLine->uvRect.x, 0.4f * 0.5f, 1e-5f);
+    EXPECT_NEAR(catching->mRawImage_Parallax->uvRect.x, 0.88f * 0.5f, 1e-4f);
+    EXPECT_NEAR(catching->mTransform_FishRotation->localRotation(), 1.0f * 22.0f - 45.0f, 1e-4f);
+}
