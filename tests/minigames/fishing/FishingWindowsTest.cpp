@@ -9,6 +9,7 @@
 #include "content/DBTerrainBH.h"
 #include "core/cGameSettings.h"
 #include "core/cTextCol.h"
+#include "core/cVisualLogManager.h"
 #include "input/cInputManager.h"
 #include "menus/MenusFixture.h"
 #include "minigames/fishing/DBFishingArea.h"
@@ -27,6 +28,7 @@
 #include "tools/respack/StandInMaps.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/messages/cGUIProgressBar.h"
+#include "ui/messages/cWindow_Message.h"
 #include "world/cMapManager.h"
 #include "world/cTile.h"
 
@@ -286,6 +288,8 @@ TEST_F(FishingWindows, ACastOpensEachOverlayInTurnAndTheEndClosesThem) {
 
     ASSERT_TRUE(FM::request_StartCasting(&world.hero));
     EXPECT_TRUE(casting->mIsActive);
+    EXPECT_FLOAT_EQ(casting->mPositionAnchorX, 0.5f);
+    EXPECT_FLOAT_EQ(casting->mPositionAnchorY, 0.8f);
     EXPECT_FALSE(waiting->mIsActive);
     cInputManager* im = world.seat->mInputManager_Mem.get();
     im->mCombatVector = {1, 0};
@@ -307,6 +311,7 @@ TEST_F(FishingWindows, ACastOpensEachOverlayInTurnAndTheEndClosesThem) {
     ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
     EXPECT_FALSE(casting->mIsActive);
     EXPECT_TRUE(waiting->mIsActive);
+    EXPECT_FLOAT_EQ(waiting->mPositionAnchorY, 0.8f);
     EXPECT_EQ(waiting->mText_Reel->text(), cLanguage::FISHING_BUTTON_WAITINFORBITE_REEL);
     FM::state_Set(f, FM::STATE_LURE_BIT);
     ASSERT_EQ(f->mCurrentState, FM::STATE_LURE_BIT);
@@ -315,11 +320,11 @@ TEST_F(FishingWindows, ACastOpensEachOverlayInTurnAndTheEndClosesThem) {
     ASSERT_EQ(f->mCurrentState, FM::STATE_CATCHING);
     EXPECT_FALSE(waiting->mIsActive);
     EXPECT_TRUE(catching->mIsActive);
+    EXPECT_FLOAT_EQ(catching->mPositionAnchorY, 0.49f);
     EXPECT_EQ(catching->mImage_Fish->sprite(), fish->mSprite);
     FM::deactivate_Now(f);
     EXPECT_FALSE(casting->mIsActive || waiting->mIsActive || catching->mIsActive);
 }
-} // namespace
 
 // The river bed scrolls with the line out, the water line with it and the far weeds at a fifth of its pace; the fish
 // tilts with its rotation value.
@@ -333,3 +338,19 @@ TEST_F(FishingWindows, TheRiverScrollsWithTheLineAndTheFishTilts) {
     EXPECT_NEAR(catching->mRawImage_Parallax->uvRect.x, 0.88f * 0.5f, 1e-4f);
     EXPECT_NEAR(catching->mTransform_FishRotation->localRotation(), 1.0f * 22.0f - 45.0f, 1e-4f);
 }
+
+// The give-up question's yes, answered in the message box, goes through the rule hub's action back to the
+// minigame and lets the fish go.
+TEST_F(FishingWindows, AYesToTheGiveUpQuestionLetsTheFishGo) {
+    f->mCurrentState = FM::STATE_CATCHING;
+    catching->sync(true, true);
+    catching->button_HandleCancelOrBackRequest(nullptr);
+    ASSERT_EQ(testsupport::queuedMessages().size(), 1u);
+    cVisualLogManager::mData.clear();
+    cWindow_Message::button_OKClicked();
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    ASSERT_FALSE(cVisualLogManager::mData.empty());
+    EXPECT_EQ(cVisualLogManager::mData[0].mText, cLanguage::FISHING_FAILED_FISHGOTAWAY);
+}
+
+} // namespace
