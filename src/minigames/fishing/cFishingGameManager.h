@@ -166,6 +166,24 @@ public:
     // Forgets the listed kinds (their rows go with the item table's test reset).
     static void resetAllForTest() { mFishingJournal_TotalFish_ItemDataArray.clear(); }
 
-    // A cue of the sound table at a volume from [0.65, 1]; silent while the game is paused.
-    static void sfx(cAudioClipGroup* groupIn, float volumeMultIn = 1.0f);
+    // ---- The sound cues ----
+    // Each sounds its group of the sound table at a volume from [0.65, 1], and nothing while the game is paused.
+    static void sfx_Cast_Aim();
+    static void sfx_Cast_AimingSqueak();
+    static void sfx_Cast();
+    static void sfx_LureHitWater();
+    static void sfx_LureSunk();
+    static void sfx_StartMinigame();
+    static void sfx_Reeling();
+    // Its volume is also scaled by the factor, at most 1.
+    static void sfx_Fish_Swim(float factorIn);
+    static void sfx_Fish_Snag();
+    static void sfx_Line_Break();
+    static void sfx_FishExitWater();
+    static void sfx_FishCaught();
+    // The water's murmur has its own range: a volume from [0.4, 1].
+    static void sfx_UnderwaterAmbience();
+
+private:
+    static void sfx(cAudioClipGroup* groupIn, float volumeIn);
 };

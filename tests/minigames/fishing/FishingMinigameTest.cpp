@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ambience/cAudioClipGroup.h"
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "content/DBElementBH.h"
 #include "content/DBFishingAreaBH.h"
 #include "content/DBItemBH.h"
@@ -14,6 +17,8 @@
 #include "content/DBSkillBH.h"
 #include "content/DBTerrainBH.h"
 #include "core/cGameSettings.h"
+#include "core/cGameTimer.h"
+#include "core/cSpawnManager.h"
 #include "core/cUtil.h"
 #include "core/cVisualLogManager.h"
 #include "entities/cPlayer.h"
@@ -28,12 +33,15 @@
 #include "minigames/fishing/cFishingGameData.h"
 #include "minigames/fishing/cFishingGameLure.h"
 #include "minigames/fishing/cFishingGameManager.h"
+#include "platform/App.h"
+#include "platform/Audio.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "platform/Collider.h"
 #include "platform/Input.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/Time.h"
@@ -900,4 +908,107 @@ TEST_F(Pond, EachWanderingValueMovesAtItsOwnRate) {
     values[2]->setCurrentAndTarget(0.0f, 5.0f);
     FM::fishState_UpdatePercChangers(f, dt, 0.0f, false, false, true, false, 1.97f, 19.0f);
     EXPECT_NEAR(values[2]->mCurrent, 19.0f * 1.97f * dt, 1e-4f);
+}
+
+// The fishing skill learns from each step: 5, 10 and 15 parts of experience for the lure landing on water, the bite
+// and the fight starting, each times 10.4 and a draw from 0.8 to 1.2.
+TEST_F(Pond, EachStepOfACastTeachesTheFishingSkill) {
+    bait();
+    cSkill& skill = world->data()->mSkill[static_cast<size_t>(DBSkillBH::rCraft_Fishing->mIndexInDatabase)];
+    skill.mEXPTNL = 1e9f;
+    auto expect = [&](float parts, const char* step) {
+        EXPECT_GE(skill.mEXP, parts * 10.4f * 0.8f - 1e-3f) << step;
+        EXPECT_LE(skill.mEXP, parts * 10.4f * 1.2f + 1e-3f) << step;
+        skill.mEXP = 0;
+    };
+    skill.mEXP = 0;
+    ASSERT_TRUE(castOntoTheWater());
+    expect(5, "on the water");
+    FM::state_Set(f, FM::STATE_LURE_BIT);
+    expect(10, "the bite");
+    FM::reeling_ProcessThisFrame(f);
+    expect(15, "the fight");
+}
+
+// An area whose list yields no fish lets the default area's list choose.
+TEST_F(Pond, AnAreaWithoutFishBorrowsTheDefaultAreasList) {
+    bait();
+    start();
+    cFishingAreaData* firlun = DBFishingArea::getSafe(1);
+    ASSERT_NE(firlun, nullptr);
+    firlun->mFishItemDataArray.clear();
+    world->hero.mPosition = cMapPosition::convertMapPositionToOrmetPosition(320.0f, 550.0f);
+    f->mMinigame_LureObject.mPosition = cMapPosition::convertMapPositionToOrmetPosition(321.0f, 551.0f);
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    EXPECT_EQ(f->mMinigame_Catching_CurrentFishingArea, firlun);
+    EXPECT_EQ(f->mMinigame_Catching_FishItemData, DBItemBH::rFish_Dirty);
+}
+
+namespace {
+// The sound player on a scene object, the game's sound table with its groups' sources, the real mixer under the
+// dummy driver and the pack's clips: what a cue sounds is read from the mixer's report.
+class FishingSounds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+        pf::App::initHeadlessForTest();
+        pf::Audio::init();
+        cAudioSFX::registerTemplate();
+        cSpawnManager::mPrefab_Audio_AudioSourceSFX =
+            cSpawnManager::loadPrefab("_AB_audioSourceSFX", "", cSpawnManager::RESOURCEPATH_MAPMISC);
+        pf::Object::create("sound player")->addComponent<cAudioSFX>();
+        cAudioSFX::resetAllForTest();
+        cAudioSFXBH::resetAllForTest();
+        cAudioSFXBH::init();
+        pf::Random::global().seed(5);
+    }
+    void TearDown() override {
+        cGameTimer::mIsPausedOverall = false;
+        cAudioSFXBH::resetAllForTest();
+        cAudioSFX::resetAllForTest();
+        pf::App::shutdownForTest();
+        pf::Audio::shutdown();
+        pf::Audio::clearCache();
+        cSpawnManager::mPrefab_Audio_AudioSourceSFX.clear();
+    }
+    // The volumes of many plays of one cue, each out of the group's own volume and the mixer's sound settings.
+    static std::vector<float> volumes(void (*cue)(), cAudioClipGroup* g, int plays) {
+        std::vector<float> out;
+        for (int i = 0; i < plays; i++) {
+            pf::Audio::resetVoices();
+            cAudioSFX::protectionWindow_Advance(cAudioSFX::CANPLAYAGAIN_DELAY);
+            cue();
+            for (const pf::Audio::VoiceReport& v : pf::Audio::reportVoices())
+                if (v.source == g->mAudioSource_SFXOnly)
+                    out.push_back(v.volume / (g->mClip[0]->mVolumeMult * cGameSettings::AUDIO_VOLUMEMULT_SFX *
+                                              cGameSettings::AUDIO_VOLUMEMULT_SFX_EXTRA));
+        }
+        return out;
+    }
+};
+} // namespace
+
+// A cue sounds at a volume from [0.65, 1], the underwater murmur from [0.4, 1], and nothing while the game is paused.
+TEST_F(FishingSounds, EachCueSoundsInItsVolumeRangeAndNothingWhilePaused) {
+    struct Case {
+        const char* name;
+        void (*cue)();
+        cAudioClipGroup* group;
+        float low;
+    };
+    const Case cases[] = {{"aim", FM::sfx_Cast_Aim, cAudioSFXBH::sFishing_CastAim, 0.65f},
+                          {"caught", FM::sfx_FishCaught, cAudioSFXBH::sFishing_FishCaught, 0.65f},
+                          {"underwater", FM::sfx_UnderwaterAmbience, cAudioSFXBH::sFishing_UnderwaterAmbience, 0.4f}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.group, nullptr) << c.name;
+        const std::vector<float> v = volumes(c.cue, c.group, 60);
+        ASSERT_EQ(v.size(), 60u) << c.name;
+        const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+        EXPECT_GE(*lo, c.low - 1e-4f) << c.name;
+        EXPECT_LT(*lo, c.low + 0.1f) << c.name << ": the range reaches down to its floor";
+        EXPECT_LE(*hi, 1.0f + 1e-4f) << c.name;
+        cGameTimer::mIsPausedOverall = true;
+        EXPECT_TRUE(volumes(c.cue, c.group, 1).empty()) << c.name;
+        cGameTimer::mIsPausedOverall = false;
+    }
 }
