@@ -90,7 +90,8 @@ bool cFishingGameLure::ensureGameObject() {
     pf::SkeletonAnimation* anim =
         mTransform_LureActual ? mTransform_LureActual->getComponent<pf::SkeletonAnimation>() : nullptr;
     if (anim)
-        mSpineHelper_LureActual = std::make_unique<cSpineHelper>(anim, [](pf::TrackEntry*, const std::string&) {});
+        mSpineHelper_LureActual = std::make_unique<cSpineHelper>(
+            anim, [this](pf::TrackEntry* e, const std::string& name) { anim_HandleEvent(e, name); });
     mShownAnimation = nullptr;
     o->setActive(mIsActive);
     return true;

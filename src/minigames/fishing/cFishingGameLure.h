@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/Math.h"
@@ -11,6 +12,7 @@ namespace pf {
 class Collider;
 class Object;
 class Rigidbody;
+class TrackEntry;
 class SpriteRenderer;
 } // namespace pf
 
@@ -75,4 +77,6 @@ public:
     void syncToCasting_DoingCast(bool setupIn, pf::Vec2 fromIn, float timeLeftIn, float timeTotalIn);
     // The height of the arc at flight progress p (0 to 1), before the height factor.
     static float arcHeight(float progressIn);
+    // The float's clips carry no events the minigame acts on.
+    void anim_HandleEvent(pf::TrackEntry*, const std::string&) {}
 };

@@ -535,6 +535,11 @@ void cFishingGameManager::request_GiveUpCatchingFish(cFishingGameData* f) {
                                    cLanguage::FISHING_GIVEUPCATCHING_TITLE, nullptr);
 }
 
+void cFishingGameManager::request_GiveUpCatchingFish(cPlayer* p) {
+    cEntity* e = p ? p->mCurrentlyControllingEntity : nullptr;
+    if (e && e->mFishingData) request_GiveUpCatchingFish(e->mFishingData);
+}
+
 void cFishingGameManager::request_GiveUpCatchingFish_Fulfil(cPlayer* p) {
     cEntity* e = p ? p->mCurrentlyControllingEntity : nullptr;
     cFishingGameData* f = e ? e->mFishingData : nullptr;

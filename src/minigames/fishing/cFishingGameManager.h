@@ -77,14 +77,14 @@ public:
     // The fish kinds of the fishing journal in the item table's creation order; the journal window and the
     // journals save block walk it in this order.
     inline static std::vector<cItemData*> mFishingJournal_TotalFish_ItemDataArray;
-    inline static bool mHasFullyInit = false;
+    inline static bool mHasBeenFullyInit = false;
     // One record per player data that ever cast, kept for the program run.
     static std::vector<std::unique_ptr<cFishingGameData>> mFishingGameData_All;
 
     static void updateManual();
     static void updateManual_Sub(cFishingGameData* f);
     // Marks the manager set up, once.
-    static void fullyInit() { mHasFullyInit = true; }
+    static void fullyInit() { mHasBeenFullyInit = true; }
 
     // ---- Starting, states and input ----
     // Starts aiming for a seat-controlled player entity that is neither attacking nor leaping.
@@ -113,6 +113,8 @@ public:
     static void deactivate_Now_All_FromLeaveGame();
     // The yes/no question while a fish is on the line; its yes comes back through the give-up action.
     static void request_GiveUpCatchingFish(cFishingGameData* f);
+    // The same for a seat: the fishing record of the entity it controls.
+    static void request_GiveUpCatchingFish(cPlayer* p);
     static void request_GiveUpCatchingFish_Fulfil(cPlayer* p);
 
     // ---- Rules of the cast, the bite and the fish ----

@@ -539,7 +539,8 @@ TEST_F(Pond, TheGiveUpAnswerActsOnlyOnTheCatchItWasAskedAbout) {
     hook(f);
     FM::request_GiveUpCatchingFish(f);
     FM::request_GiveUpCatchingFish(f);
-    EXPECT_EQ(testsupport::queuedMessages().size(), 1u) << "one question at a time";
+    FM::request_GiveUpCatchingFish(world->seat);
+    EXPECT_EQ(testsupport::queuedMessages().size(), 1u) << "one question at a time, asked for the record or its seat";
     FM::request_GiveUpCatchingFish_Fulfil(world->seat);
     EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
     EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_FAILED_FISHGOTAWAY);
