@@ -989,25 +989,29 @@ protected:
 };
 } // namespace
 
-// A cue sounds at a volume from [0.65, 1], the underwater murmur from [0.4, 1], and nothing while the game is paused.
+// A cue sounds at a volume from [0.65, 1], the swim also scaled by its factor up to 1, the underwater murmur from
+// [0.4, 1], and nothing while the game is paused.
 TEST_F(FishingSounds, EachCueSoundsInItsVolumeRangeAndNothingWhilePaused) {
     struct Case {
         const char* name;
         void (*cue)();
         cAudioClipGroup* group;
-        float low;
+        float low, high;
     };
-    const Case cases[] = {{"aim", FM::sfx_Cast_Aim, cAudioSFXBH::sFishing_CastAim, 0.65f},
-                          {"caught", FM::sfx_FishCaught, cAudioSFXBH::sFishing_FishCaught, 0.65f},
-                          {"underwater", FM::sfx_UnderwaterAmbience, cAudioSFXBH::sFishing_UnderwaterAmbience, 0.4f}};
+    const Case cases[] = {
+        {"aim", FM::sfx_Cast_Aim, cAudioSFXBH::sFishing_CastAim, 0.65f, 1.0f},
+        {"caught", FM::sfx_FishCaught, cAudioSFXBH::sFishing_FishCaught, 0.65f, 1.0f},
+        {"slow swim", [] { FM::sfx_Fish_Swim(0.5f); }, cAudioSFXBH::sFishing_FishSwim, 0.65f * 0.5f, 0.5f},
+        {"fast swim", [] { FM::sfx_Fish_Swim(3.0f); }, cAudioSFXBH::sFishing_FishSwim, 0.65f, 1.0f},
+        {"underwater", FM::sfx_UnderwaterAmbience, cAudioSFXBH::sFishing_UnderwaterAmbience, 0.4f, 1.0f}};
     for (const Case& c : cases) {
         ASSERT_NE(c.group, nullptr) << c.name;
         const std::vector<float> v = volumes(c.cue, c.group, 60);
         ASSERT_EQ(v.size(), 60u) << c.name;
         const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
         EXPECT_GE(*lo, c.low - 1e-4f) << c.name;
-        EXPECT_LT(*lo, c.low + 0.1f) << c.name << ": the range reaches down to its floor";
-        EXPECT_LE(*hi, 1.0f + 1e-4f) << c.name;
+        EXPECT_LT(*lo, c.low + (c.high - c.low) * 0.3f) << c.name << ": the range reaches down to its floor";
+        EXPECT_LE(*hi, c.high + 1e-4f) << c.name;
         cGameTimer::mIsPausedOverall = true;
         EXPECT_TRUE(volumes(c.cue, c.group, 1).empty()) << c.name;
         cGameTimer::mIsPausedOverall = false;
