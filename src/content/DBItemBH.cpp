@@ -36,7 +36,8 @@ DBItemBH::~DBItemBH() {
 
 void DBItemBH::onCreate() {
     if (mInstance != this) {
-        if (object()) pf::Object::destroy(object());
+        // Only this copy goes: whatever else its scene object carries stays.
+        pf::Object::destroyComponent(this);
         return;
     }
     mSpecificClassInstance = this;

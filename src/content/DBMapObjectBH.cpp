@@ -19,7 +19,8 @@ DBMapObjectBH::~DBMapObjectBH() {
 
 void DBMapObjectBH::onCreate() {
     if (mInstance != this) {
-        pf::Object::destroy(object());
+        // Only this copy goes: whatever else its scene object carries stays.
+        pf::Object::destroyComponent(this);
         return;
     }
     if (object()) object()->setKeepAcrossScenes(true);

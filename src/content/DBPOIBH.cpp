@@ -14,7 +14,8 @@ DBPOIBH::DBPOIBH() {
 
 void DBPOIBH::onCreate() {
     if (mInstance != this) {
-        if (object()) pf::Object::destroy(object());
+        // Only this copy goes: whatever else its scene object carries stays.
+        pf::Object::destroyComponent(this);
         return;
     }
     if (object()) object()->root()->setKeepAcrossScenes(true);

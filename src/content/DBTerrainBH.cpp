@@ -16,7 +16,8 @@ DBTerrainBH::~DBTerrainBH() {
 
 void DBTerrainBH::onCreate() {
     if (mInstance != this) {
-        pf::Object::destroy(object());
+        // Only this copy goes: whatever else its scene object carries stays.
+        pf::Object::destroyComponent(this);
         return;
     }
     if (object()) object()->setKeepAcrossScenes(true);

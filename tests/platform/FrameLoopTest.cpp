@@ -251,6 +251,42 @@ TEST_F(FrameLoopTest, DestroyedObjectsStopAtOnceAndAreRemovedAtTheEndOfTheFrame)
     Object::destroy(nullptr); // harmless
 }
 
+// One component taken away alone: it stops at once and gets its disable and destroy at the end of the frame, while
+// its object and the other components on it carry on; one that takes itself away in its creation is never enabled.
+TEST_F(FrameLoopTest, AComponentDestroyedAloneLeavesItsObjectAndNeighbours) {
+    // Frame calls only: whether a physics step falls in a frame does not matter here.
+    auto frameCalls = [] {
+        std::vector<std::string> out;
+        for (const std::string& c : gCalls)
+            if (c.find(".fixed") == std::string::npos) out.push_back(c);
+        return out;
+    };
+    Object* o = Object::create("o");
+    auto* gone = o->addComponent<Recorder>("gone", -1);
+    o->addComponent<Recorder>("stays");
+    struct SelfRemoving : Component {
+        void onCreate() override { Object::destroyComponent(this); }
+        void onEnable() override { gCalls.push_back("self.enable"); }
+        void onDestroy() override { gCalls.push_back("self.destroy"); }
+    };
+    o->addComponent<SelfRemoving>();
+    App::runFrame(1.0f / 60);
+    EXPECT_EQ(callsMatching("self.enable").size(), 0u);
+    EXPECT_EQ(callsMatching("self.destroy").size(), 1u);
+    gCalls.clear();
+    gone->onUpdate = [](Recorder* r) { Object::destroyComponent(r); };
+    App::runFrame(1.0f / 60);
+    EXPECT_EQ(frameCalls(),
+              (std::vector<std::string>{"gone.update", "stays.update", "stays.late", "gone.disable", "gone.destroy"}));
+    ASSERT_EQ(Object::all().size(), 1u);
+    EXPECT_FALSE(o->isDestroyed());
+    ASSERT_EQ(o->components().size(), 1u);
+    EXPECT_NE(o->getComponent<Recorder>(), nullptr);
+    gCalls.clear();
+    App::runFrame(1.0f / 60);
+    EXPECT_EQ(frameCalls(), (std::vector<std::string>{"stays.update", "stays.late"}));
+}
+
 TEST_F(FrameLoopTest, OnDestroyMayDestroyMoreInTheSameSweep) {
     Object* a = Object::create("a");
     Object* b = Object::create("b");

@@ -241,7 +241,7 @@ void resetAll() {
     // The named place rows die with the place table; the card sides and the fishing manager's set-up.
     DBPOIBH::resetNamedRowsForTest();
     cCardGameManager::resetAllForTest();
-    cFishingGameManager::mHasFullyInit = false;
+    cFishingGameManager::mHasBeenFullyInit = false;
     // Saves: the slots, the save's player entities, the autosave clocks and the blocks' own counters.
     cGameSaveManager::resetAllForTest();
     cNewGameManagerBH::resetAllForTest();

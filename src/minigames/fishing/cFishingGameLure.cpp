@@ -77,7 +77,9 @@ bool cFishingGameLure::ensureGameObject() {
         pf::logWarning("Fishing: the lure template {} makes no lure", path);
         return false;
     }
-    // A scene change takes the object with it; the record then makes a new one when next used.
+    // The lure lives as long as its record, across scene changes; only a full teardown takes it, and then the
+    // record makes a new one when next used.
+    o->setKeepAcrossScenes(true);
     o->addComponent<SceneLink>()->mOwner = this;
     mGameObject = o;
     mTransform_LureTarget = o->findChild(CHILD_TARGET);
@@ -88,7 +90,8 @@ bool cFishingGameLure::ensureGameObject() {
     pf::SkeletonAnimation* anim =
         mTransform_LureActual ? mTransform_LureActual->getComponent<pf::SkeletonAnimation>() : nullptr;
     if (anim)
-        mSpineHelper_LureActual = std::make_unique<cSpineHelper>(anim, [](pf::TrackEntry*, const std::string&) {});
+        mSpineHelper_LureActual = std::make_unique<cSpineHelper>(
+            anim, [this](pf::TrackEntry* e, const std::string& name) { anim_HandleEvent(e, name); });
     mShownAnimation = nullptr;
     o->setActive(mIsActive);
     return true;
@@ -128,8 +131,8 @@ void cFishingGameLure::syncGameObject() {
         mTransform_LureActual->setActive(mActual_IsShown);
         mTransform_LureActual->setLocalPosition(mActual_LocalPosition);
     }
-    if (mSpriteRenderer_LureShadow) mSpriteRenderer_LureShadow->setEnabled(mShadowAndCollider_On);
-    if (mCollider) mCollider->setEnabled(mShadowAndCollider_On);
+    if (mSpriteRenderer_LureShadow) mSpriteRenderer_LureShadow->setEnabled(mShadow_IsShown);
+    if (mCollider) mCollider->setEnabled(mCollider_IsOn);
     if (mSpineHelper_LureActual && mCurrentAnimation != mShownAnimation) {
         mShownAnimation = mCurrentAnimation;
         // "hidden" jumps to its end; every other clip loops until the next state.
@@ -150,7 +153,7 @@ void cFishingGameLure::syncToCasting_AboutTo(bool setupIn, pf::Vec2 aimDirection
     if (setupIn) {
         mTarget_IsShown = true;
         mActual_IsShown = false;
-        mShadowAndCollider_On = false;
+        mShadow_IsShown = mCollider_IsOn = false;
     }
     mRotationDegrees = std::atan2(aimDirectionIn.y, aimDirectionIn.x) * 180.0f / 3.14159265f - 90.0f;
     mTarget_LocalPosition.y = LURE_TARGET_MIN_DSTANCE + powerIn * LURE_TARGET_MAX_DISTANCE;
@@ -164,7 +167,7 @@ void cFishingGameLure::syncToCasting_DoingCast(bool setupIn, pf::Vec2 fromIn, fl
     if (setupIn) {
         mTarget_IsShown = false;
         mActual_IsShown = true;
-        mShadowAndCollider_On = true;
+        mShadow_IsShown = mCollider_IsOn = true;
     }
     const float p = timeTotalIn > 0.0f ? 1.0f - timeLeftIn / timeTotalIn : 1.0f;
     mPosition = {fromIn.x + (mPosition_CastingTargetFinal.x - fromIn.x) * p,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/Math.h"
@@ -11,6 +12,7 @@ namespace pf {
 class Collider;
 class Object;
 class Rigidbody;
+class TrackEntry;
 class SpriteRenderer;
 } // namespace pf
 
@@ -40,7 +42,9 @@ public:
     // The drawn lure's local point: x follows the marker, y is its height in the air.
     pf::Vec2 mActual_LocalPosition;
     bool mActual_IsShown = false;
-    bool mShadowAndCollider_On = false;
+    // The shadow goes once the lure floats; its trigger stays on with it until it is put away.
+    bool mShadow_IsShown = false;
+    bool mCollider_IsOn = false;
     pf::Vec2 mPosition_CastingTargetFinal;
     const char* mCurrentAnimation = "hidden";
 
@@ -73,4 +77,6 @@ public:
     void syncToCasting_DoingCast(bool setupIn, pf::Vec2 fromIn, float timeLeftIn, float timeTotalIn);
     // The height of the arc at flight progress p (0 to 1), before the height factor.
     static float arcHeight(float progressIn);
+    // The float's clips carry no events the minigame acts on.
+    void anim_HandleEvent(pf::TrackEntry*, const std::string&) {}
 };

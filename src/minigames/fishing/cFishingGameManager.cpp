@@ -106,9 +106,55 @@ int terrainBaseTypeAt(pf::Vec2 worldIn) {
 
 std::vector<std::unique_ptr<cFishingGameData>> cFishingGameManager::mFishingGameData_All;
 
-void cFishingGameManager::sfx(cAudioClipGroup* groupIn, float volumeMultIn) {
+void cFishingGameManager::sfx(cAudioClipGroup* groupIn, float volumeIn) {
     if (cGameTimer::mIsPausedOverall || !groupIn) return;
-    cAudioSFX::play(groupIn, cUtil::randomFloat(0.65f, 1.0f) * volumeMultIn);
+    cAudioSFX::play(groupIn, volumeIn);
+}
+
+namespace {
+float cueVolume() {
+    return cUtil::randomFloat(0.65f, 1.0f);
+}
+} // namespace
+
+void cFishingGameManager::sfx_Cast_Aim() {
+    sfx(cAudioSFXBH::sFishing_CastAim, cueVolume());
+}
+void cFishingGameManager::sfx_Cast_AimingSqueak() {
+    sfx(cAudioSFXBH::sFishing_CastAimSqueak, cueVolume());
+}
+void cFishingGameManager::sfx_Cast() {
+    sfx(cAudioSFXBH::sFishing_Cast, cueVolume());
+}
+void cFishingGameManager::sfx_LureHitWater() {
+    sfx(cAudioSFXBH::sFishing_LureHitWater, cueVolume());
+}
+void cFishingGameManager::sfx_LureSunk() {
+    sfx(cAudioSFXBH::sFishing_LureSunk, cueVolume());
+}
+void cFishingGameManager::sfx_StartMinigame() {
+    sfx(cAudioSFXBH::sFishing_StartMinigame, cueVolume());
+}
+void cFishingGameManager::sfx_Reeling() {
+    sfx(cAudioSFXBH::sFishing_Reeling, cueVolume());
+}
+void cFishingGameManager::sfx_Fish_Swim(float factorIn) {
+    sfx(cAudioSFXBH::sFishing_FishSwim, cueVolume() * std::min(factorIn, 1.0f));
+}
+void cFishingGameManager::sfx_Fish_Snag() {
+    sfx(cAudioSFXBH::sFishing_FishSnag, cueVolume());
+}
+void cFishingGameManager::sfx_Line_Break() {
+    sfx(cAudioSFXBH::sFishing_LineBreak, cueVolume());
+}
+void cFishingGameManager::sfx_FishExitWater() {
+    sfx(cAudioSFXBH::sFishing_FishExitWater, cueVolume());
+}
+void cFishingGameManager::sfx_FishCaught() {
+    sfx(cAudioSFXBH::sFishing_FishCaught, cueVolume());
+}
+void cFishingGameManager::sfx_UnderwaterAmbience() {
+    sfx(cAudioSFXBH::sFishing_UnderwaterAmbience, cUtil::randomFloat(0.4f, 1.0f));
 }
 
 cEntity* cFishingGameManager::getEntity(const cFishingGameData* f) {
@@ -207,7 +253,7 @@ void cFishingGameManager::state_Set(cFishingGameData* f, int stateIn) {
 }
 
 void cFishingGameManager::state_EnterAboutToCast(cFishingGameData* f, cFishingGameLure* lure, pf::Vec2 from) {
-    sfx(cAudioSFXBH::sFishing_CastAim);
+    sfx_Cast_Aim();
     f->mMinigame_FishingSkill_Mult_0to1 =
         static_cast<float>(f->mLinkedPlayerData->skill_GetLevel(DBSkillBH::rCraft_Fishing)) / 100.0f;
     f->mMinigame_PercChanger_CastingPower.setCurrentAndTarget(0.0f, 1.0f);
@@ -229,7 +275,7 @@ bool cFishingGameManager::state_EnterDoingCast(cFishingGameData* f, cFishingGame
                                    cLanguage::FISHING_FAILED_NO_BAIT_TITLE);
         return false;
     }
-    sfx(cAudioSFXBH::sFishing_Cast);
+    sfx_Cast();
     lure->mPosition_CastingTargetFinal = lure->getTargetWorldPosition();
     lure->mRotationDegrees = 0.0f;
     const float t = cast_FlightTime(f->mMinigame_PercChanger_CastingPower.mCurrent);
@@ -250,7 +296,7 @@ bool cFishingGameManager::state_EnterWaitingForBite(cFishingGameData* f, cFishin
         deactivate_Now(f, &cLanguage::FISHING_FAILED_INVALID_TERRAIN);
         return false;
     }
-    sfx(cAudioSFXBH::sFishing_LureHitWater);
+    sfx_LureHitWater();
     expGive(f, EXP_SUCCESSFUL_CAST);
     playerAnim(f, ENTITY_ANIMATION_IDLE, true, false);
     if (cPlayerWindowCollection* w = windowsOf(f)) {
@@ -259,7 +305,7 @@ bool cFishingGameManager::state_EnterWaitingForBite(cFishingGameData* f, cFishin
     }
     if (auto* wait = waitingWindow(f)) wait->sync();
     lure->mCurrentAnimation = LURE_ANIMATION_WAITING;
-    lure->mShadowAndCollider_On = false;
+    lure->mShadow_IsShown = false;
     lure->mActual_LocalPosition.y = 0.0f;
     f->mMinigame_WaitingForBite_TimeSinceLastReel = 0.0f;
     return true;
@@ -275,7 +321,7 @@ bool cFishingGameManager::state_EnterLureBit(cFishingGameData* f, cFishingGameLu
                                    cLanguage::FISHING_FAILED_NO_BAIT_TITLE);
         return false;
     }
-    sfx(cAudioSFXBH::sFishing_LureSunk);
+    sfx_LureSunk();
     expGive(f, EXP_BAITTAKEN);
     if (auto* wait = waitingWindow(f)) wait->sync();
     lure->mCurrentAnimation = LURE_ANIMATION_LURE_BIT;
@@ -299,7 +345,7 @@ bool cFishingGameManager::state_EnterLureBit(cFishingGameData* f, cFishingGameLu
 }
 
 void cFishingGameManager::state_EnterCatching(cFishingGameData* f, cFishingGameLure* lure) {
-    sfx(cAudioSFXBH::sFishing_StartMinigame);
+    sfx_StartMinigame();
     expGive(f, EXP_STARTED_CATCHING);
     if (cPlayerWindowCollection* w = windowsOf(f)) {
         open(w->mWindow_Fishing_WaitingForBite, false);
@@ -325,7 +371,7 @@ void cFishingGameManager::state_Update(cFishingGameData* f, float dt) {
             cPercChanger& power = f->mMinigame_PercChanger_CastingPower;
             if (power.mCurrent == power.mTarget) {
                 power.mTarget = power.mTarget >= 1.0f ? 0.0f : 1.0f;
-                sfx(cAudioSFXBH::sFishing_CastAimSqueak);
+                sfx_Cast_AimingSqueak();
             }
             power.updateLinear(dt);
             if (e) {
@@ -398,16 +444,20 @@ void cFishingGameManager::input_Update(cFishingGameData* f, cInputManager* im) {
             deactivate_Now(f, &cLanguage::FISHING_FAILED_CANCELLED);
         return;
     }
+    // On a phone a finger on the screen is the reel: a fresh touch is the press, a touch held is the hold.
+    const bool freshPress =
+        im->buttonWrapper_IsFreshPress_FishingReel() || im->mFishingTouchControl_Pressed_WasFreshClick;
+    const bool held = im->buttonWrapper_IsHeld_FishingReel() || im->mFishingTouchControl_Pressed;
     if (!f->mInput_HasRecievedFreshClickThisState) {
         f->mMinigame_IsReeling = false;
-        if (im->buttonWrapper_IsFreshPress_FishingReel()) {
+        if (freshPress) {
             f->mInput_HasRecievedFreshClickThisState = true;
-            sfx(cAudioSFXBH::sFishing_Reeling);
+            sfx_Reeling();
         } else {
             return;
         }
     }
-    if (im->buttonWrapper_IsHeld_FishingReel())
+    if (held)
         reeling_ProcessThisFrame(f);
     else
         f->mMinigame_IsReeling = false;
@@ -430,7 +480,7 @@ void cFishingGameManager::reeling_ProcessThisFrame(cFishingGameData* f) {
         }
         const float step = std::min(dist, WAITING_REEL_SPEED * pf::Time::deltaTime() * cGameTimer::mTimerMult_Generic);
         lure->mPosition = {lure->mPosition.x + dx / dist * step, lure->mPosition.y + dy / dist * step};
-        if (tick(TICK_100MS)) sfx(cAudioSFXBH::sFishing_Reeling);
+        if (tick(TICK_100MS)) sfx_Reeling();
         break;
     }
     case STATE_LURE_BIT:
@@ -483,6 +533,11 @@ void cFishingGameManager::request_GiveUpCatchingFish(cFishingGameData* f) {
     f->mGiveUp_CatchSerial = f->mCatchSerial;
     cWindow_Message::reqNew_YES_NO(p, cLanguage::FISHING_GIVEUPCATCHING, cAction::crFishing_GiveUp(nullptr), nullptr,
                                    cLanguage::FISHING_GIVEUPCATCHING_TITLE, nullptr);
+}
+
+void cFishingGameManager::request_GiveUpCatchingFish(cPlayer* p) {
+    cEntity* e = p ? p->mCurrentlyControllingEntity : nullptr;
+    if (e && e->mFishingData) request_GiveUpCatchingFish(e->mFishingData);
 }
 
 void cFishingGameManager::request_GiveUpCatchingFish_Fulfil(cPlayer* p) {

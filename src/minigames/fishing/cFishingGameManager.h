@@ -77,14 +77,14 @@ public:
     // The fish kinds of the fishing journal in the item table's creation order; the journal window and the
     // journals save block walk it in this order.
     inline static std::vector<cItemData*> mFishingJournal_TotalFish_ItemDataArray;
-    inline static bool mHasFullyInit = false;
+    inline static bool mHasBeenFullyInit = false;
     // One record per player data that ever cast, kept for the program run.
     static std::vector<std::unique_ptr<cFishingGameData>> mFishingGameData_All;
 
     static void updateManual();
     static void updateManual_Sub(cFishingGameData* f);
     // Marks the manager set up, once.
-    static void fullyInit() { mHasFullyInit = true; }
+    static void fullyInit() { mHasBeenFullyInit = true; }
 
     // ---- Starting, states and input ----
     // Starts aiming for a seat-controlled player entity that is neither attacking nor leaping.
@@ -113,6 +113,8 @@ public:
     static void deactivate_Now_All_FromLeaveGame();
     // The yes/no question while a fish is on the line; its yes comes back through the give-up action.
     static void request_GiveUpCatchingFish(cFishingGameData* f);
+    // The same for a seat: the fishing record of the entity it controls.
+    static void request_GiveUpCatchingFish(cPlayer* p);
     static void request_GiveUpCatchingFish_Fulfil(cPlayer* p);
 
     // ---- Rules of the cast, the bite and the fish ----
@@ -166,6 +168,24 @@ public:
     // Forgets the listed kinds (their rows go with the item table's test reset).
     static void resetAllForTest() { mFishingJournal_TotalFish_ItemDataArray.clear(); }
 
-    // A cue of the sound table at a volume from [0.65, 1]; silent while the game is paused.
-    static void sfx(cAudioClipGroup* groupIn, float volumeMultIn = 1.0f);
+    // ---- The sound cues ----
+    // Each sounds its group of the sound table at a volume from [0.65, 1], and nothing while the game is paused.
+    static void sfx_Cast_Aim();
+    static void sfx_Cast_AimingSqueak();
+    static void sfx_Cast();
+    static void sfx_LureHitWater();
+    static void sfx_LureSunk();
+    static void sfx_StartMinigame();
+    static void sfx_Reeling();
+    // Its volume is also scaled by the factor, at most 1.
+    static void sfx_Fish_Swim(float factorIn);
+    static void sfx_Fish_Snag();
+    static void sfx_Line_Break();
+    static void sfx_FishExitWater();
+    static void sfx_FishCaught();
+    // The water's murmur has its own range: a volume from [0.4, 1].
+    static void sfx_UnderwaterAmbience();
+
+private:
+    static void sfx(cAudioClipGroup* groupIn, float volumeIn);
 };

@@ -171,11 +171,11 @@ void cFishingGameManager::state_SetFishState(cFishingGameData* f, int fishStateI
         f->mMinigame_Catching_PercChanger_FishVelocityRandom.mTarget = U(0.3f, 1.0f);
         f->mMinigame_Catching_PercChanger_FishRotation_Random.mTarget = U(0.0f, 1.0f) - 0.5f;
         if (h) f->mMinigame_Catching_PercChanger_FishHorizontal_Random.mTarget = U(0.8f, 1.0f);
-        sfx(cAudioSFXBH::sFishing_Reeling);
+        sfx_Reeling();
         break;
     case FISHSTATE_DEADLOCK:
         f->mMinigame_Catching_PercChanger_FishRotation_Random.mTarget = U(0.7f, 1.0f) * cUtil::randomFloat1orMinus1();
-        sfx(cAudioSFXBH::sFishing_FishSnag);
+        sfx_Fish_Snag();
         break;
     case FISHSTATE_COMPLETE:
         f->mCompleted_TimeLeftTillEnd_DoneSFX = false;
@@ -255,7 +255,7 @@ void cFishingGameManager::modLineStrength(cFishingGameData* f, float a) {
 }
 
 void cFishingGameManager::state_FishUpdate(cFishingGameData* f, float dt) {
-    if (chanceOnTick(TICK_750MS, 0.2f)) sfx(cAudioSFXBH::sFishing_UnderwaterAmbience, cUtil::randomFloat(0.4f, 1.0f));
+    if (chanceOnTick(TICK_750MS, 0.2f)) sfx_UnderwaterAmbience();
     switch (f->mMinigame_Catching_FishState) {
     case FISHSTATE_SWIMMING_AWAY:
         fishUpdate_SwimmingAway(f, dt);
@@ -285,7 +285,7 @@ void cFishingGameManager::fishUpdate_SwimmingAway(cFishingGameData* f, float dt)
     fishState_UpdatePercChangers(f, dt, v, true, true, true, true, 1.0f, ROTATION_SPEED_DEFAULT);
     modDistance(f, v * dt);
     modStamina(f, FISHSTAMINA_AMOUNTTOGIVE_SWIMMINGAWAY * dt);
-    if (chanceOnTick(TICK_100MS, 0.7f)) sfx(cAudioSFXBH::sFishing_FishSwim, std::min(v * 0.5f, 1.0f));
+    if (chanceOnTick(TICK_100MS, 0.7f)) sfx_Fish_Swim(v * 0.5f);
     if (f->mMinigame_Catching_DistanceFromPlayer >= Dmax) state_SetFishState(f, FISHSTATE_DEADLOCK, true);
     // A spent fish rests in the same frame, even one that just reached the longest line.
     if (S <= 0.0f)
@@ -324,7 +324,7 @@ void cFishingGameManager::fishUpdate_ReeledIn(cFishingGameData* f, float dt) {
         state_SetFishState(f, cUtil::checkChance(0.3f) ? FISHSTATE_SWIMMING_AWAY : FISHSTATE_RESTING, false);
         return;
     }
-    if (chanceOnTick(TICK_100MS, 0.7f)) sfx(cAudioSFXBH::sFishing_Reeling);
+    if (chanceOnTick(TICK_100MS, 0.7f)) sfx_Reeling();
     const float v = f->mMinigame_Catching_ReelSpeed * FISH_REELING_SPEED_MULT * velocity * (1.0f - S);
     fishState_UpdatePercChangers(f, dt, v, true, true, true, true, 1.0f, ROTATION_SPEED_DEFAULT);
     modDistance(f, -v * dt);
@@ -351,12 +351,12 @@ void cFishingGameManager::fishUpdate_Deadlock(cFishingGameData* f, float dt) {
         state_SetFishState(f, cUtil::checkChance(0.3f) ? FISHSTATE_SWIMMING_AWAY : FISHSTATE_RESTING, false);
         return;
     }
-    if (chanceOnTick(TICK_100MS, 0.7f)) sfx(cAudioSFXBH::sFishing_FishSnag);
+    if (chanceOnTick(TICK_100MS, 0.7f)) sfx_Fish_Snag();
     fishState_UpdatePercChangers(f, dt, 0.0f, false, false, true, false, 1.97f, 19.0f);
     modStamina(f, FISHSTAMINA_AMOUNTTOGIVE_DEADLOCK * dt);
     modLineStrength(f, LINESTRENGTH_AMOUNTTOGIVE_DEADLOCK * dt);
     if (f->mMinigame_Catching_LineHP <= 0.0f) {
-        sfx(cAudioSFXBH::sFishing_LineBreak);
+        sfx_Line_Break();
         expGive_FromFishGotAway(f);
         cEntity* e = getEntity(f);
         cPlayer* p = e ? e->mControlledByPlayer : nullptr;
@@ -374,7 +374,7 @@ void cFishingGameManager::fishUpdate_Complete(cFishingGameData* f, float dt) {
     f->mCompleted_TimeLeftTillEnd -= dt;
     if (!f->mCompleted_TimeLeftTillEnd_DoneSFX && f->mCompleted_TimeLeftTillEnd < 0.9f) {
         f->mCompleted_TimeLeftTillEnd_DoneSFX = true;
-        sfx(cAudioSFXBH::sFishing_FishExitWater);
+        sfx_FishExitWater();
     }
     if (f->mCompleted_TimeLeftTillEnd <= 0.0f) requestComplete(f);
 }
@@ -383,7 +383,7 @@ void cFishingGameManager::requestComplete(cFishingGameData* f) {
     cEntity* e = getEntity(f);
     cPlayer* p = e ? e->mControlledByPlayer : nullptr;
     cItemData* fish = f->mMinigame_Catching_FishItemData;
-    sfx(cAudioSFXBH::sFishing_FishCaught);
+    sfx_FishCaught();
     expGive_FromFishCaught(f);
     if (fish && e && e->mInventory) e->mInventory->addItem(fish, 1, false, true);
     bool newRecord = false, huge = false;

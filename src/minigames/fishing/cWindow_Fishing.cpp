@@ -341,16 +341,12 @@ void cWindow_Fishing_Catching::fullyInit_Extra() {
 
 bool cWindow_Fishing_Catching::button_HandleClick(cGUIButton* bIn, cClickInfo*) {
     if (!bIn || bIn != mButton_GiveUp) return false;
-    cPlayerData* pd = nullptr;
-    cFishingGameData* f = nullptr;
-    if (fishingData(pd, f)) FM::request_GiveUpCatchingFish(f);
+    FM::request_GiveUpCatchingFish(mLinkedPlayer);
     return true;
 }
 
 void cWindow_Fishing_Catching::button_HandleCancelOrBackRequest(cClickInfo*) {
-    cPlayerData* pd = nullptr;
-    cFishingGameData* f = nullptr;
-    if (fishingData(pd, f)) FM::request_GiveUpCatchingFish(f);
+    FM::request_GiveUpCatchingFish(mLinkedPlayer);
 }
 
 std::string cWindow_Fishing_Catching::distanceText(float lineLengthIn, bool atLongestLineIn) {

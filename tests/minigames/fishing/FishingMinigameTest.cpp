@@ -2,21 +2,30 @@
 // and the fight, and every way it ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ambience/cAudioClipGroup.h"
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "content/DBElementBH.h"
 #include "content/DBFishingAreaBH.h"
 #include "content/DBItemBH.h"
+#include "content/DBProjectileBH.h"
+#include "content/DBSkillBH.h"
 #include "content/DBTerrainBH.h"
 #include "core/cGameSettings.h"
+#include "core/cGameTimer.h"
+#include "core/cSpawnManager.h"
 #include "core/cUtil.h"
 #include "core/cVisualLogManager.h"
 #include "entities/cPlayer.h"
 #include "input/cInputManager.h"
 #include "input/cInputManagerButton.h"
 #include "input/cJoypadDevice.h"
+#include "input/cTouch.h"
 #include "items/DBEquipSlot.h"
 #include "items/DBItem.h"
 #include "items/ItemsFixture.h"
@@ -24,10 +33,15 @@
 #include "minigames/fishing/cFishingGameData.h"
 #include "minigames/fishing/cFishingGameLure.h"
 #include "minigames/fishing/cFishingGameManager.h"
+#include "platform/App.h"
+#include "platform/Audio.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
+#include "platform/Collider.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/SpriteRenderer.h"
 #include "platform/Templates.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
@@ -40,6 +54,7 @@
 #include "ui/input/cJoypadWrapper.h"
 #include "world/cMapManager.h"
 #include "world/cTile.h"
+#include <cmath>
 
 using FM = cFishingGameManager;
 
@@ -492,6 +507,8 @@ TEST_F(Pond, ATiredFishReeledInLandsAfterTheLandingTimeAndGoesToTheInventoryAndJ
     const auto boxes = testsupport::queuedMessages();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]->mTitle, cLanguage::FISHING_COMPLETE_TITLE);
+    ASSERT_EQ(boxes[0]->mItemTotal, 1) << "the box shows the fish";
+    EXPECT_EQ(boxes[0]->mItemArray[0]->mItemData, fish);
     // The catch goes into the save's journals block and comes back after a new game cleared it.
     pf::BinaryWriter w;
     cGameChangerBH::toSaveString_Journals(w);
@@ -511,7 +528,8 @@ TEST_F(Pond, TheGiveUpAnswerActsOnlyOnTheCatchItWasAskedAbout) {
     hook(f);
     FM::request_GiveUpCatchingFish(f);
     FM::request_GiveUpCatchingFish(f);
-    EXPECT_EQ(testsupport::queuedMessages().size(), 1u) << "one question at a time";
+    FM::request_GiveUpCatchingFish(world->seat);
+    EXPECT_EQ(testsupport::queuedMessages().size(), 1u) << "one question at a time, asked for the record or its seat";
     FM::request_GiveUpCatchingFish_Fulfil(world->seat);
     EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
     EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_FAILED_FISHGOTAWAY);
@@ -626,4 +644,365 @@ TEST_F(Pond, AFishKindWithoutFishingDataEndsTheBiteWithOneLineAndKeepsTheBait) {
     EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
     EXPECT_EQ(log.countHolding("has no fishing data"), 1);
     EXPECT_EQ(baitLeft(), 3);
+}
+
+// The lure's scene object shows each state: the marker while aiming, the thrown float with its shadow and trigger,
+// then the float alone with its trigger, each state's clip; it is kept when the scene changes.
+TEST_F(Pond, TheLureShowsEachStateAndOutlivesASceneChange) {
+    bait();
+    world->data()->mSkill[static_cast<size_t>(DBSkillBH::rCraft_Fishing->mIndexInDatabase)].mLevel = 30;
+    start();
+    EXPECT_FLOAT_EQ(f->mMinigame_FishingSkill_Mult_0to1, 0.3f);
+    cFishingGameLure& lure = f->mMinigame_LureObject;
+    ASSERT_NE(lure.mGameObject, nullptr);
+    ASSERT_TRUE(lure.mCollider && lure.mSpriteRenderer_LureShadow);
+    EXPECT_TRUE(lure.mGameObject->keepAcrossScenes());
+    EXPECT_STREQ(lure.mCurrentAnimation, FM::LURE_ANIMATION_HIDDEN);
+    EXPECT_TRUE(lure.mTarget_IsShown);
+    EXPECT_FALSE(lure.mActual_IsShown);
+    EXPECT_FALSE(lure.mCollider->enabled());
+    EXPECT_FALSE(lure.mSpriteRenderer_LureShadow->enabled());
+    // The lure object turns to the aim, a quarter turn back: the marker's reach is its local y.
+    input()->mCombatVector = {-1.0f, 0.0f};
+    input()->mCombatPressed = true;
+    FM::state_Update(f, DT);
+    EXPECT_NEAR(lure.mRotationDegrees, 90.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(world->hero.mPercChanger_Flip.mTarget, 1.0f) << "aiming west faces the angler left";
+    aimAndRelease(28);
+    ASSERT_EQ(f->mCurrentState, FM::STATE_CASTING_DOINGCAST);
+    EXPECT_STREQ(lure.mCurrentAnimation, FM::LURE_ANIMATION_CASTING);
+    EXPECT_FLOAT_EQ(lure.mRotationDegrees, 0.0f);
+    EXPECT_FALSE(lure.mTarget_IsShown);
+    EXPECT_TRUE(lure.mActual_IsShown);
+    EXPECT_TRUE(lure.mCollider->enabled());
+    EXPECT_TRUE(lure.mSpriteRenderer_LureShadow->enabled());
+    flyOut();
+    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    EXPECT_STREQ(lure.mCurrentAnimation, FM::LURE_ANIMATION_WAITING);
+    EXPECT_FALSE(lure.mSpriteRenderer_LureShadow->enabled()) << "afloat it casts no shadow";
+    EXPECT_TRUE(lure.mCollider->enabled()) << "but keeps its trigger";
+    f->mMinigame_IsReeling = true;
+    FM::state_Update(f, DT);
+    EXPECT_STREQ(lure.mCurrentAnimation, FM::LURE_ANIMATION_WAITING_REEL);
+    f->mMinigame_IsReeling = false;
+    FM::state_Update(f, DT);
+    EXPECT_STREQ(lure.mCurrentAnimation, FM::LURE_ANIMATION_WAITING);
+    FM::state_Set(f, FM::STATE_LURE_BIT);
+    EXPECT_STREQ(lure.mCurrentAnimation, FM::LURE_ANIMATION_LURE_BIT);
+    FM::reeling_ProcessThisFrame(f);
+    EXPECT_STREQ(lure.mCurrentAnimation, FM::LURE_ANIMATION_CATCHING);
+    pf::Object* made = lure.mGameObject;
+    pf::Object::destroySceneObjects();
+    const auto& live = pf::Object::all();
+    EXPECT_NE(std::find(live.begin(), live.end(), made), live.end()) << "the same lure after the scene change";
+    EXPECT_EQ(lure.mGameObject, made);
+}
+
+// On a phone the seat's input flow turns a finger on the screen into the reel: a touch held from before does not
+// count, a fresh one does and reels while it is held.
+TEST_F(Pond, OnAPhoneAFingerOnTheScreenReels) {
+    bait();
+    ASSERT_TRUE(castOntoTheWater());
+    cGameSettings::INPUT_TOUCH_USETOUCHINSTEADOFMOUSE = true;
+    cInputManager* im = input();
+    cTouch* finger = im->mTouch[0].get();
+    const float startX = f->mMinigame_LureObject.mPosition.x;
+    struct Frame {
+        bool down, fresh, wantReeling;
+    };
+    for (const Frame& fr :
+         std::vector<Frame>{{true, false, false}, {true, true, true}, {true, false, true}, {false, false, false}}) {
+        finger->mIsActive = fr.down;
+        finger->isFreshPress = fr.fresh;
+        im->inputFlow_Update_Game();
+        EXPECT_EQ(f->mMinigame_IsReeling, fr.wantReeling) << fr.down << fr.fresh;
+    }
+    EXPECT_LT(f->mMinigame_LureObject.mPosition.x, startX);
+    cGameSettings::INPUT_TOUCH_USETOUCHINSTEADOFMOUSE = false;
+}
+
+// Reeling on the water pulls the lure straight in at 1.25 tiles a second, until it is back at the angler's feet.
+TEST_F(Pond, ReelingPullsTheLureInAtItsSpeedUntilItIsBackAtThePlayer) {
+    bait();
+    ASSERT_TRUE(castOntoTheWater());
+    pf::Time::setFrameTimesForTest(DT, 1);
+    const pf::Vec2 from = f->mMinigame_LureObject.mPosition;
+    cInputManagerButton& reel = input()->mButton_MouseButtonLeft;
+    reel.mIsFreshPress = true;
+    reel.mIsHeldDown = true;
+    FM::input_Update(f, input());
+    const pf::Vec2 to = f->mMinigame_LureObject.mPosition;
+    EXPECT_NEAR(std::hypot(to.x - from.x, to.y - from.y), 1.25f * DT, 1e-4f);
+    reel.mIsFreshPress = false;
+    for (int i = 0; i < 60 * 10 && f->mCurrentState == FM::STATE_WAITING_FOR_BITE; i++)
+        FM::input_Update(f, input());
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_FAILED_LURE_HIT_TERRAIN);
+    reel.mIsHeldDown = false;
+}
+
+// The cancel button ends fishing on the spot, but in the fight it only asks whether to give up.
+TEST_F(Pond, CancelEndsFishingButInTheFightAsksFirst) {
+    bait();
+    ASSERT_TRUE(castOntoTheWater());
+    input()->mButtonKB_Escape->mIsFreshPress = true;
+    FM::input_Update(f, input());
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_FAILED_CANCELLED);
+    EXPECT_TRUE(testsupport::queuedMessages().empty());
+    start();
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    hook(f);
+    input()->mButtonKB_Escape->mIsFreshPress = true;
+    FM::input_Update(f, input());
+    EXPECT_EQ(f->mCurrentState, FM::STATE_CATCHING);
+    const auto boxes = testsupport::queuedMessages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->mDescription, "Are you sure you want to give up catching this fish?");
+    EXPECT_EQ(boxes[0]->mTitle, "Give up");
+}
+
+// Let go while reeled in, the fish runs or rests, keeping where it was heading across the box.
+TEST_F(Pond, LettingGoOfTheReelTurnsTheFishAndKeepsItsCourse) {
+    bait();
+    start();
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    hook(f);
+    cPercChanger& across = f->mMinigame_Catching_PercChanger_FishHorizontal_Random;
+    FM::state_SetFishState(f, FM::FISHSTATE_BEING_REELED_IN, true);
+    EXPECT_FLOAT_EQ(f->mMinigame_Catching_PercChanger_FishDirectionScaleX.mTarget, -1.0f);
+    EXPECT_GE(across.mTarget, 0.8f);
+    EXPECT_GE(f->mMinigame_Catching_PercChanger_FishHeight_Random.mTarget, 0.8f);
+    const float course = across.mTarget;
+    f->mMinigame_IsReeling = false;
+    FM::state_Update(f, DT);
+    const int now = f->mMinigame_Catching_FishState;
+    EXPECT_TRUE(now == FM::FISHSTATE_SWIMMING_AWAY || now == FM::FISHSTATE_RESTING) << now;
+    EXPECT_FLOAT_EQ(across.mTarget, course);
+    FM::state_SetFishState(f, FM::FISHSTATE_RESTING, true);
+    EXPECT_FLOAT_EQ(across.mTarget, 0.0f);
+    EXPECT_FLOAT_EQ(f->mMinigame_Catching_PercChanger_FishVelocityRandom.mTarget, 0.0f);
+}
+
+// Letting go of the reel ends a deadlock at once, but at the longest line it holds whether or not the player reels,
+// and the line wears on.
+TEST_F(Pond, LettingGoEndsADeadlockExceptAtTheLongestLine) {
+    bait();
+    start();
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    hook(f);
+    FM::state_SetFishState(f, FM::FISHSTATE_DEADLOCK, true);
+    f->mMinigame_Catching_DistanceFromPlayer = f->mMinigame_Catching_MaxDistanceFromPlayer / 2;
+    f->mMinigame_IsReeling = false;
+    float line = f->mMinigame_Catching_LineHP;
+    FM::state_Update(f, DT);
+    EXPECT_NE(f->mMinigame_Catching_FishState, FM::FISHSTATE_DEADLOCK);
+    EXPECT_FLOAT_EQ(f->mMinigame_Catching_LineHP, line) << "the line is spared that frame";
+    FM::state_SetFishState(f, FM::FISHSTATE_DEADLOCK, true);
+    f->mMinigame_Catching_DistanceFromPlayer = f->mMinigame_Catching_MaxDistanceFromPlayer;
+    for (int i = 0; i < 30; i++) {
+        FM::state_Update(f, DT);
+        ASSERT_EQ(f->mMinigame_Catching_FishState, FM::FISHSTATE_DEADLOCK) << i;
+        EXPECT_LT(f->mMinigame_Catching_LineHP, line);
+        line = f->mMinigame_Catching_LineHP;
+    }
+}
+
+// A landed fish wriggles between two tilts; a spent one reeled during its landing lands again from the start.
+TEST_F(Pond, ALandedFishWrigglesAndReelingASpentOneRestartsItsLanding) {
+    bait();
+    start();
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    hook(f);
+    FM::state_SetFishState(f, FM::FISHSTATE_COMPLETE, true);
+    cPercChanger& tilt = f->mMinigame_Catching_PercChanger_FishRotation_Random;
+    tilt.mCurrent = -1.5f;
+    FM::state_Update(f, DT);
+    EXPECT_NEAR(tilt.mCurrent, -1.5f - 10.0f * DT, 1e-5f);
+    tilt.mCurrent = -2.0f;
+    FM::state_Update(f, DT);
+    EXPECT_FLOAT_EQ(tilt.mTarget, -1.2f);
+    f->mMinigame_Catching_FishStamina = 0.1f;
+    f->mMinigame_Catching_DistanceFromPlayer = 0.0f;
+    FM::reeling_ProcessThisFrame(f);
+    EXPECT_EQ(f->mMinigame_Catching_FishState, FM::FISHSTATE_BEING_REELED_IN);
+    FM::state_Update(f, DT);
+    EXPECT_EQ(f->mMinigame_Catching_FishState, FM::FISHSTATE_COMPLETE);
+    EXPECT_FLOAT_EQ(f->mCompleted_TimeLeftTillEnd, 1.2f);
+}
+
+// An angler no longer played by a seat stops fishing, without a word.
+TEST_F(Pond, AnAnglerNoLongerSeatedStopsFishingSilently) {
+    bait();
+    ASSERT_TRUE(castOntoTheWater());
+    cVisualLogManager::mData.clear();
+    world->seat->setCurrentlyControllingEntity(nullptr, false);
+    world->hero.mControlledByPlayer = nullptr;
+    FM::updateManual_Sub(f);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_TRUE(cVisualLogManager::mData.empty());
+}
+
+// While a line is out no item can be used; the system button is the way out of fishing.
+TEST_F(Pond, UsingAnItemWhileFishingIsRefusedButTheSystemButtonEndsIt) {
+    bait();
+    ASSERT_TRUE(castOntoTheWater());
+    world->give(DBItemBH::rApple, 2);
+    cVisualLogManager::mData.clear();
+    EXPECT_FALSE(cGameChanger::item_RequestUseItem(DBItemBH::rApple, &world->hero, false));
+    EXPECT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_CANT_USE_ITEMS_WHILST_FISHING);
+    cItemData* systemButton = itemsfixture::ItemWorld::kind(cItemData::BASETYPE_SYSTEMBUTTON, "System");
+    cGameChanger::item_RequestUseItem(systemButton, &world->hero, false);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    EXPECT_EQ(lastVisualLog(), cLanguage::FISHING_FAILED_CANCELLED);
+}
+
+// The fishing attack set's swing hits nothing and starts the aim; any swing of an angler with a line out hits
+// nothing either.
+TEST_F(Pond, TheFishingSwingStartsTheAimAndAnAnglerHitsNothing) {
+    bait();
+    EXPECT_TRUE(cGameChangerBH::combat_CheckOverrideActionsFromAboutToHit_ReturnTrueToCancelHit(
+        &world->hero, {}, &DBProjectileBH::mCombatData_Player_Fishing));
+    f = world->hero.mFishingData;
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->mCurrentState, FM::STATE_CASTING_ABOUTTOCAST);
+    EXPECT_TRUE(
+        cGameChangerBH::combat_CheckOverrideActionsFromAboutToHit_ReturnTrueToCancelHit(&world->hero, {}, nullptr));
+    FM::deactivate_Now(f);
+    EXPECT_FALSE(
+        cGameChangerBH::combat_CheckOverrideActionsFromAboutToHit_ReturnTrueToCancelHit(&world->hero, {}, nullptr));
+}
+
+// Each wandering value of the fish moves at its own rate: velocity at the overall factor, height, rotation and the
+// way across with the movement speed, the facing at its fixed speed; a deadlock shakes the rotation at its own rate.
+TEST_F(Pond, EachWanderingValueMovesAtItsOwnRate) {
+    bait();
+    start();
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    hook(f);
+    cPercChanger* values[] = {&f->mMinigame_Catching_PercChanger_FishVelocityRandom,
+                              &f->mMinigame_Catching_PercChanger_FishHeight_Random,
+                              &f->mMinigame_Catching_PercChanger_FishRotation_Random,
+                              &f->mMinigame_Catching_PercChanger_FishHorizontal_Random,
+                              &f->mMinigame_Catching_PercChanger_FishDirectionScaleX};
+    for (cPercChanger* p : values)
+        p->setCurrentAndTarget(0.0f, 5.0f);
+    const float dt = 0.1f, v = 2.0f;
+    FM::fishState_UpdatePercChangers(f, dt, v, true, true, true, true, 1.0f, FM::ROTATION_SPEED_DEFAULT);
+    const float want[] = {dt, dt * v * 0.25f, dt * (v + 0.4f) * 2.8f, dt * v * 0.3f, dt * 7.2f};
+    for (size_t i = 0; i < 5; i++) {
+        EXPECT_NEAR(values[i]->mCurrent, want[i], 1e-5f) << i;
+        EXPECT_FLOAT_EQ(values[i]->mTarget, 5.0f) << "a value on its way keeps its target " << i;
+    }
+    values[2]->setCurrentAndTarget(0.0f, 5.0f);
+    FM::fishState_UpdatePercChangers(f, dt, 0.0f, false, false, true, false, 1.97f, 19.0f);
+    EXPECT_NEAR(values[2]->mCurrent, 19.0f * 1.97f * dt, 1e-4f);
+}
+
+// The fishing skill learns from each step: 5, 10 and 15 parts of experience for the lure landing on water, the bite
+// and the fight starting, each times 10.4 and a draw from 0.8 to 1.2.
+TEST_F(Pond, EachStepOfACastTeachesTheFishingSkill) {
+    bait();
+    cSkill& skill = world->data()->mSkill[static_cast<size_t>(DBSkillBH::rCraft_Fishing->mIndexInDatabase)];
+    skill.mEXPTNL = 1e9f;
+    auto expect = [&](float parts, const char* step) {
+        EXPECT_GE(skill.mEXP, parts * 10.4f * 0.8f - 1e-3f) << step;
+        EXPECT_LE(skill.mEXP, parts * 10.4f * 1.2f + 1e-3f) << step;
+        skill.mEXP = 0;
+    };
+    skill.mEXP = 0;
+    ASSERT_TRUE(castOntoTheWater());
+    expect(5, "on the water");
+    FM::state_Set(f, FM::STATE_LURE_BIT);
+    expect(10, "the bite");
+    FM::reeling_ProcessThisFrame(f);
+    expect(15, "the fight");
+}
+
+// An area whose list yields no fish lets the default area's list choose.
+TEST_F(Pond, AnAreaWithoutFishBorrowsTheDefaultAreasList) {
+    bait();
+    start();
+    cFishingAreaData* firlun = DBFishingArea::getSafe(1);
+    ASSERT_NE(firlun, nullptr);
+    firlun->mFishItemDataArray.clear();
+    world->hero.mPosition = cMapPosition::convertMapPositionToOrmetPosition(320.0f, 550.0f);
+    f->mMinigame_LureObject.mPosition = cMapPosition::convertMapPositionToOrmetPosition(321.0f, 551.0f);
+    FM::fishGeneration_GenerateFishItemDataAndScale(f, DBItemBH::rFishingBait_Bread, 0.0f);
+    EXPECT_EQ(f->mMinigame_Catching_CurrentFishingArea, firlun);
+    EXPECT_EQ(f->mMinigame_Catching_FishItemData, DBItemBH::rFish_Dirty);
+}
+
+namespace {
+// The sound player on a scene object, the game's sound table with its groups' sources, the real mixer under the
+// dummy driver and the pack's clips: what a cue sounds is read from the mixer's report.
+class FishingSounds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+        pf::App::initHeadlessForTest();
+        pf::Audio::init();
+        cAudioSFX::registerTemplate();
+        cSpawnManager::mPrefab_Audio_AudioSourceSFX =
+            cSpawnManager::loadPrefab("_AB_audioSourceSFX", "", cSpawnManager::RESOURCEPATH_MAPMISC);
+        pf::Object::create("sound player")->addComponent<cAudioSFX>();
+        cAudioSFX::resetAllForTest();
+        cAudioSFXBH::resetAllForTest();
+        cAudioSFXBH::init();
+        pf::Random::global().seed(5);
+    }
+    void TearDown() override {
+        cGameTimer::mIsPausedOverall = false;
+        cAudioSFXBH::resetAllForTest();
+        cAudioSFX::resetAllForTest();
+        pf::App::shutdownForTest();
+        pf::Audio::shutdown();
+        pf::Audio::clearCache();
+        cSpawnManager::mPrefab_Audio_AudioSourceSFX.clear();
+    }
+    // The volumes of many plays of one cue, each out of the group's own volume and the mixer's sound settings.
+    static std::vector<float> volumes(void (*cue)(), cAudioClipGroup* g, int plays) {
+        std::vector<float> out;
+        for (int i = 0; i < plays; i++) {
+            pf::Audio::resetVoices();
+            cAudioSFX::protectionWindow_Advance(cAudioSFX::CANPLAYAGAIN_DELAY);
+            cue();
+            for (const pf::Audio::VoiceReport& v : pf::Audio::reportVoices())
+                if (v.source == g->mAudioSource_SFXOnly)
+                    out.push_back(v.volume / (g->mClip[0]->mVolumeMult * cGameSettings::AUDIO_VOLUMEMULT_SFX *
+                                              cGameSettings::AUDIO_VOLUMEMULT_SFX_EXTRA));
+        }
+        return out;
+    }
+};
+} // namespace
+
+// A cue sounds at a volume from [0.65, 1], the swim also scaled by its factor up to 1, the underwater murmur from
+// [0.4, 1], and nothing while the game is paused.
+TEST_F(FishingSounds, EachCueSoundsInItsVolumeRangeAndNothingWhilePaused) {
+    struct Case {
+        const char* name;
+        void (*cue)();
+        cAudioClipGroup* group;
+        float low, high;
+    };
+    const Case cases[] = {
+        {"aim", FM::sfx_Cast_Aim, cAudioSFXBH::sFishing_CastAim, 0.65f, 1.0f},
+        {"caught", FM::sfx_FishCaught, cAudioSFXBH::sFishing_FishCaught, 0.65f, 1.0f},
+        {"slow swim", [] { FM::sfx_Fish_Swim(0.5f); }, cAudioSFXBH::sFishing_FishSwim, 0.65f * 0.5f, 0.5f},
+        {"fast swim", [] { FM::sfx_Fish_Swim(3.0f); }, cAudioSFXBH::sFishing_FishSwim, 0.65f, 1.0f},
+        {"underwater", FM::sfx_UnderwaterAmbience, cAudioSFXBH::sFishing_UnderwaterAmbience, 0.4f, 1.0f}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.group, nullptr) << c.name;
+        const std::vector<float> v = volumes(c.cue, c.group, 60);
+        ASSERT_EQ(v.size(), 60u) << c.name;
+        const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+        EXPECT_GE(*lo, c.low - 1e-4f) << c.name;
+        EXPECT_LT(*lo, c.low + (c.high - c.low) * 0.3f) << c.name << ": the range reaches down to its floor";
+        EXPECT_LE(*hi, c.high + 1e-4f) << c.name;
+        cGameTimer::mIsPausedOverall = true;
+        EXPECT_TRUE(volumes(c.cue, c.group, 1).empty()) << c.name;
+        cGameTimer::mIsPausedOverall = false;
+    }
 }

@@ -5,19 +5,32 @@
 #include <algorithm>
 #include <string>
 
+#include "content/DBEquipSlotBH.h"
+#include "content/DBTerrainBH.h"
+#include "core/cGameSettings.h"
 #include "core/cTextCol.h"
+#include "core/cVisualLogManager.h"
 #include "input/cInputManager.h"
 #include "menus/MenusFixture.h"
+#include "minigames/fishing/DBFishingArea.h"
 #include "minigames/fishing/cFishingGameData.h"
+#include "minigames/fishing/cFishingGameLure.h"
 #include "minigames/fishing/cFishingGameManager.h"
 #include "minigames/fishing/cWindow_Fishing.h"
+#include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/RawImage.h"
 #include "support/MessageQueue.h"
 #include "support/ScreenProbe.h"
 #include "text/cLanguage.h"
+#include "tools/respack/StandInMaps.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/messages/cGUIProgressBar.h"
+#include "ui/messages/cWindow_Message.h"
+#include "world/cMapManager.h"
+#include "world/cTile.h"
 
 using FM = cFishingGameManager;
 
@@ -51,6 +64,9 @@ protected:
             w->setPlayer(world.seat);
     }
     void TearDown() override {
+        FM::deactivate_Now_All_FromLeaveGame();
+        cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 0;
+        DBFishingArea::resetAllForTest();
         world.hero.mFishingData = nullptr;
         for (auto& d : FM::mFishingGameData_All)
             d->mLinkedPlayerData = nullptr;
@@ -236,6 +252,105 @@ TEST_F(FishingWindows, NoRecordNoChange) {
     catching->sync(true, true);
     waiting->sync();
     EXPECT_EQ(waiting->mText_Reel->text(), "");
+}
+
+// A cast on a pond through the minigame's states opens each overlay of the seat in its turn and the end closes
+// them: the power bar while aiming and while the lure flies, the reel label on the water and at the bite, the
+// catching window with the fish's picture in the fight.
+TEST_F(FishingWindows, ACastOpensEachOverlayInTurnAndTheEndClosesThem) {
+    respack::loadWorldTablesForTools();
+    cFishingGameLure::registerTemplate();
+    cMapManager::init();
+    cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1;
+    for (int x = 0; x < 20; ++x)
+        for (int y = 0; y < 12; ++y)
+            if (cTile* t = cMapManager::getTileSafe(x, y))
+                t->mTerrainData = x < 6 ? DBTerrainBH::rGrass : DBTerrainBH::rWater;
+    world.hero.mPosition = cMapPosition::convertMapPositionToOrmetPosition(5.5f, 5.5f);
+    cItemData* baitKind = itemsfixture::ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Bait");
+    baitKind->mDoesStack = true;
+    cItem* b = world.give(baitKind, 3);
+    world.data()->mEquipSlot[static_cast<size_t>(DBEquipSlotBH::EQUIP_SLOT_FISHING_BAIT->mIndexInDatabase)].mItem = b;
+    cItemData* fish = itemsfixture::ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Fish");
+    fish->mFishingData = std::make_unique<cItemData_FishingData>(fish);
+    fish->mFishingData->mFishing_SizeInCMMax = 40.0f;
+    fish->mFishingData->mFishing_RarirtyMult = 0.1f;
+    DBFishingArea::resetAllForTest();
+    DBFishingArea::setArraySize(40);
+    DBFishingArea::mDefault_Data = DBFishingArea::cr(0, 0, 0, 0.5f, 0.5f, nullptr, {fish});
+
+    EXPECT_EQ(casting->mWindowType, cWindow::WINDOWTYPE_PASSIVE);
+    EXPECT_EQ(waiting->mWindowType, cWindow::WINDOWTYPE_PASSIVE);
+    EXPECT_EQ(catching->mWindowType, cWindow::WINDOWTYPE_NONCRITICAL);
+    EXPECT_TRUE(casting->mForceAffect2PlayerwindowEvenIfPassive);
+    EXPECT_FALSE(waiting->mForceAffect2PlayerwindowEvenIfPassive);
+    EXPECT_FALSE(casting->object()->activeSelf()) << "hidden until opened";
+
+    ASSERT_TRUE(FM::request_StartCasting(&world.hero));
+    EXPECT_TRUE(casting->mIsActive);
+    EXPECT_FLOAT_EQ(casting->mPositionAnchorX, 0.5f);
+    EXPECT_FLOAT_EQ(casting->mPositionAnchorY, 0.8f);
+    EXPECT_FALSE(waiting->mIsActive);
+    cInputManager* im = world.seat->mInputManager_Mem.get();
+    im->mCombatVector = {1, 0};
+    im->mCombatPressed = true;
+    for (int i = 0; i < 30; i++)
+        FM::state_Update(f, DT);
+    EXPECT_FLOAT_EQ(casting->mProgressBar_CastingPower->getShownValue(),
+                    f->mMinigame_PercChanger_CastingPower.mCurrent);
+    im->mCombatPressed = false;
+    FM::state_Update(f, DT);
+    ASSERT_EQ(f->mCurrentState, FM::STATE_CASTING_DOINGCAST);
+    auto* fader = casting->object()->getComponent<cGUIModule_CanvasGroupFader>();
+    ASSERT_NE(fader, nullptr);
+    EXPECT_TRUE(casting->mIsActive) << "the bar fades while the lure flies";
+    EXPECT_FLOAT_EQ(fader->mPercChanger_PageOpacity.mTarget, 0.0f);
+    EXPECT_FLOAT_EQ(fader->mPercChanger_PageOpacity.mSpeed, cGameSettings::GUI_CANVASFADER_DEFAULT_SPEED * 0.4f);
+    for (int i = 0; i < 200 && f->mCurrentState == FM::STATE_CASTING_DOINGCAST; i++)
+        FM::state_Update(f, DT);
+    ASSERT_EQ(f->mCurrentState, FM::STATE_WAITING_FOR_BITE);
+    EXPECT_FALSE(casting->mIsActive);
+    EXPECT_TRUE(waiting->mIsActive);
+    EXPECT_FLOAT_EQ(waiting->mPositionAnchorY, 0.8f);
+    EXPECT_EQ(waiting->mText_Reel->text(), cLanguage::FISHING_BUTTON_WAITINFORBITE_REEL);
+    FM::state_Set(f, FM::STATE_LURE_BIT);
+    ASSERT_EQ(f->mCurrentState, FM::STATE_LURE_BIT);
+    EXPECT_EQ(waiting->mText_Reel->text(), cLanguage::FISHING_BUTTON_WAITINFORBITE_PULL);
+    FM::reeling_ProcessThisFrame(f);
+    ASSERT_EQ(f->mCurrentState, FM::STATE_CATCHING);
+    EXPECT_FALSE(waiting->mIsActive);
+    EXPECT_TRUE(catching->mIsActive);
+    EXPECT_FLOAT_EQ(catching->mPositionAnchorY, 0.49f);
+    EXPECT_EQ(catching->mImage_Fish->sprite(), fish->mSprite);
+    FM::deactivate_Now(f);
+    EXPECT_FALSE(casting->mIsActive || waiting->mIsActive || catching->mIsActive);
+}
+
+// The river bed scrolls with the line out, the water line with it and the far weeds at a fifth of its pace; the fish
+// tilts with its rotation value.
+TEST_F(FishingWindows, TheRiverScrollsWithTheLineAndTheFishTilts) {
+    f->mMinigame_Catching_PercChanger_FishRotation_Random.mCurrent = 1.0f;
+    fight(FM::FISHSTATE_SWIMMING_AWAY, 1.0f);
+    EXPECT_NEAR(catching->mCurrentBackgroundUVOffsetX, -0.6f, 1e-5f);
+    // The textures hold two periods, so an offset of -0.6 periods shows from 0.4 of a period, half-way as far.
+    EXPECT_NEAR(catching->mRawImage_Bed->uvRect.x, 0.4f * 0.5f, 1e-5f);
+    EXPECT_NEAR(catching->mRawImage_WaterLine->uvRect.x, 0.4f * 0.5f, 1e-5f);
+    EXPECT_NEAR(catching->mRawImage_Parallax->uvRect.x, 0.88f * 0.5f, 1e-4f);
+    EXPECT_NEAR(catching->mTransform_FishRotation->localRotation(), 1.0f * 22.0f - 45.0f, 1e-4f);
+}
+
+// The give-up question's yes, answered in the message box, goes through the rule hub's action back to the
+// minigame and lets the fish go.
+TEST_F(FishingWindows, AYesToTheGiveUpQuestionLetsTheFishGo) {
+    f->mCurrentState = FM::STATE_CATCHING;
+    catching->sync(true, true);
+    catching->button_HandleCancelOrBackRequest(nullptr);
+    ASSERT_EQ(testsupport::queuedMessages().size(), 1u);
+    cVisualLogManager::mData.clear();
+    cWindow_Message::button_OKClicked();
+    EXPECT_EQ(f->mCurrentState, FM::STATE_INACTIVE);
+    ASSERT_FALSE(cVisualLogManager::mData.empty());
+    EXPECT_EQ(cVisualLogManager::mData[0].mText, cLanguage::FISHING_FAILED_FISHGOTAWAY);
 }
 
 } // namespace
