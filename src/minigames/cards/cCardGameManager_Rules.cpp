@@ -516,5 +516,7 @@ void cCardGameManager::game_RequestPickCard_ForTakeCard_ConfirmCurrentCard(cPlay
                    " could not leave the loser's collection; nothing changed hands");
     if (winner->mDeck) winner->mDeck->animation_TakeOpponentsCardAndPutItInMyDeck(card);
     cAudioSFX::play(winner->isAI() ? cAudioSFXBH::sCard_LoseCard : cAudioSFXBH::sCard_TakeCard, 1.0f);
+    // The win counts for the achievements once its card is in hand.
+    if (!winner->isAI()) cGameChanger::cardGame_NotifyGameWon(winner);
     state_Set(STATE_TAKE_CARD_FROM_OPPONENT_COMPLETE, 0, 0.0f);
 }

@@ -9,6 +9,7 @@
 
 #include "ambience/cAudioClipGroup.h"
 #include "ambience/cAudioSFXBH.h"
+#include "content/DBAchievementBH.h"
 #include "content/DBElementBH.h"
 #include "core/cGameTimer.h"
 #include "core/cStepTrace.h"
@@ -442,6 +443,31 @@ TEST_F(CardMatch, TakeACardRefusalsAndTheHandOver) {
     EXPECT_EQ(M::mState_Current, M::STATE_TAKE_CARD_FROM_OPPONENT_COMPLETE);
     ASSERT_EQ(heroPile.mAdded.size(), 1u);
     EXPECT_EQ(heroPile.mAdded[0], flipped->mCardData);
+}
+
+// A human winner who takes the card has its won count looked at by the card-win achievements there and then, as
+// a computer winner has not.
+TEST_F(CardMatch, TakingTheCardAfterAWinCountsTheWinForTheAchievements) {
+    DBAchievementBH achievements;
+    achievements.loadDatabase();
+    ASSERT_NE(DBAchievementBH::aCard_Win1Match, nullptr);
+    sitDown();
+    hero->mCardInventory->mStat_TotalGamesWon = 1;
+    for (bool humanWins : {false, true}) {
+        cCardGamePlayer& winner = humanWins ? M::mPlayer1 : M::mPlayer2;
+        cCardGamePlayer& loser = humanWins ? M::mPlayer2 : M::mPlayer1;
+        winner.mIsWinner = true;
+        loser.mIsWinner = false;
+        M::mCurrentGame_Winner = &winner;
+        M::mState_Current = M::STATE_TAKE_CARD_FROM_OPPONENT;
+        cCard_GameObject* won = inDeck(loser, row(2, 2, 2));
+        won->mBelongsToPlayer = &winner;
+        ASSERT_TRUE(M::game_RequestPickCard_ForTakeCard(won, humanWins ? &seat : nullptr, true));
+        M::game_RequestPickCard_ForTakeCard_ConfirmCurrentCard(humanWins ? &seat : nullptr);
+        ASSERT_EQ(M::mState_Current, M::STATE_TAKE_CARD_FROM_OPPONENT_COMPLETE);
+        EXPECT_EQ(DBAchievementBH::aCard_Win1Match->mHasBeenAchieved_ThisSession, humanWins)
+            << (humanWins ? "the human took its card" : "the computer's take counts nothing for the human");
+    }
 }
 
 // Every card that travels is heard: dealt into a row by hand or by the draw, laid on a slot, lifted out of the
