@@ -327,6 +327,7 @@ TEST_F(CardTable, ASideBattlesMarkersRiseMeetAndTheLoserFadesFirst) {
     // The pause at the top, then the glide to the middle with the loser fading as it goes.
     frames(15);
     EXPECT_EQ(mine->mState_Current, cCardBattleMarker_GameObject::STATE_CENTERING);
+    EXPECT_EQ(theirs->mState_Current, cCardBattleMarker_GameObject::STATE_HIDING) << "the loser is free to take over";
     EXPECT_LT(theirs->mCanvasFader->getAlpha(), 1.0f);
     EXPECT_FLOAT_EQ(mine->mCanvasFader->getAlpha(), 1.0f) << "the winner stays up while they meet";
     frames(30);
