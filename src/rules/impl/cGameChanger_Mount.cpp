@@ -59,7 +59,8 @@ void cleanUpRider(cEntity* e) {
     if (e->mSpineHelper_Current_Ref) e->mSpineHelper_Current_Ref->reset_InteruptTrack_All();
     e->automove_Drop();
     e->mountExtension_Delete();
-    if (e->mPlayerData && e->mPlayerData->mInteractionManager) e->mPlayerData->mInteractionManager->resetAndLookForNew();
+    if (e->mPlayerData && e->mPlayerData->mInteractionManager)
+        e->mPlayerData->mInteractionManager->resetAndLookForNew();
     if (e->mCollider && !e->mCollider->enabled()) e->mCollider->setEnabled(true);
 }
 
@@ -236,7 +237,7 @@ void cGameChanger::mount_ExitIMMEDIATELY_NoAnimation(cEntity* e, bool fromExitin
 // ---- Bringing the others along ----
 
 void cGameChanger::mount_PutAllOtherPlayersInMounts(cPlayer* sourcePlayer, cEntity*, cEntity* sourceRidingOnEntity) {
-    cPlayer* other = sourcePlayer ? sourcePlayer->getOtherPlayer() : nullptr;
+    cPlayer* other = sourcePlayer ? sourcePlayer->getOtherCardGamePlayer() : nullptr;
     if (!other || !other->mIsActive_) return;
     cEntity* o = other->mCurrentlyControllingEntity;
     if (!o || !o->mIsActive || o->mIsDead) return;

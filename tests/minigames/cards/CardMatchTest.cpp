@@ -242,7 +242,7 @@ TEST_F(CardMatch, AnElementBonusCanTurnABattle) {
     cCard_GameObject* placed = lay(M::mPlayer1, 0, row(0, 0, 4, DBElementBH::rDark));
     // 4 against 6 + 3 (Light over Dark).
     EXPECT_EQ(M::game_CompareCards_Final_AndGetWinner(placed, other), &M::mPlayer2);
-    EXPECT_EQ(other->getTotalForComparison(), 9);
+    EXPECT_EQ(other->getStat_CurrentlyUsing_Total(), 9);
     placed->mCardData->mElement = DBElementBH::rFire;
     other->mCardData->mElement = nullptr;
     // 4 + 2 against 6: a tie, kept by the placed card.
