@@ -955,4 +955,62 @@ TEST_F(CardMatch, TheLookupsAnswerPlayer2ForEveryoneButPlayer1AndAskTheHumanAcro
     EXPECT_TRUE(mLog.contains("111 - Can't pick card ~ You aren't playing"));
 }
 
+// A computer turn as the manager ticks it: the hand-over pause of 0.4 to 0.68 s, two to five trial picks each
+// followed by 0.17 to 0.85 s, the chosen card picked (0.1 to 0.3 s) and placed; the take and its confirmation wait
+// 1.2 s and 2 s.
+TEST_F(CardMatch, AComputerTurnTriesTwoToFiveCardsThenPlacesOneWithItsPauses) {
+    for (int seed = 0; seed < 30; seed++) {
+        pf::Random::global().seed(seed);
+        sitDown();
+        for (int i = 0; i < 9; i++)
+            inDeck(M::mPlayer2, row(1 + i % 5, 2, 3));
+        M::mState_Current = M::STATE_PLAY_GAME;
+        M::mState_Sub = 0;
+        M::mCurrentGame_CurrentTurnPlayer = &M::mPlayer2;
+        M::mPlayer2.mTurnState = cCardGamePlayer::TURNSTATE_PICKACARD;
+        cCardAI::setAIPlayerJustAboutToStartTurn(&M::mPlayer2);
+        EXPECT_EQ(M::mPlayer2.mAIState, cCardAI::AI_STATE___STARTING_TURN);
+        EXPECT_GE(M::mState_PauseUpdateForTime, 0.4f);
+        EXPECT_LE(M::mState_PauseUpdateForTime, 0.68f + 1e-5f);
+        M::mState_PauseUpdateForTime = 0;
+        cCardAI::update_AI(&M::mPlayer2);
+        EXPECT_TRUE(mLog.contains("AI State=1"));
+        EXPECT_EQ(M::mPlayer2.mAIState, cCardAI::AI_STATE___THINKING);
+        const int trials = M::mPlayer2.mAIState_Sub;
+        EXPECT_GE(trials, 2);
+        EXPECT_LE(trials, 5);
+        EXPECT_EQ(M::mState_PauseUpdateForTime, 0.0f) << "no delay";
+        int thinks = 0;
+        while (M::mPlayer2.mAIState == cCardAI::AI_STATE___THINKING && thinks < 20) {
+            cCardAI::update_AI(&M::mPlayer2);
+            thinks++;
+            EXPECT_GE(M::mState_PauseUpdateForTime, 0.17f - 1e-5f);
+            EXPECT_LE(M::mState_PauseUpdateForTime, 0.85f + 1e-5f);
+            M::mState_PauseUpdateForTime = 0;
+        }
+        EXPECT_EQ(thinks, trials);
+        EXPECT_EQ(M::mPlayer2.mAIState, cCardAI::AI_STATE___MAKE_A_MOVE);
+        EXPECT_EQ(M::mPlayer2.mTurnState, cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD);
+        cCardAI::update_AI(&M::mPlayer2);
+        EXPECT_EQ(M::mPlayer2.mAIState, cCardAI::AI_STATE___MAKE_A_MOVE_COMMIT);
+        EXPECT_GE(M::mState_PauseUpdateForTime, 0.1f - 1e-5f);
+        EXPECT_LE(M::mState_PauseUpdateForTime, 0.3f + 1e-5f);
+        cCardAI::update_AI(&M::mPlayer2);
+        EXPECT_EQ(M::mPlayer2.mAIState, cCardAI::AI_STATE___DONE);
+        EXPECT_EQ(M::mPlayer2.mTurnState, cCardGamePlayer::TURNSTATE_DONE);
+        EXPECT_EQ(M::mState_Sub, M::SUBSTATE_PLAYGAME_PROCESS_CARDJUSTBEENPLACED);
+        EXPECT_FLOAT_EQ(M::mState_PauseUpdateForTime, 0.3f);
+        // Take a card: 1.2 s, then confirm 2.0 s.
+        cCardAI::setAIPlayerJustAboutToTakeOpponentCard(&M::mPlayer2);
+        EXPECT_EQ(M::mPlayer2.mAIState, cCardAI::AI_STATE___TAKEACARD);
+        EXPECT_FLOAT_EQ(M::mState_PauseUpdateForTime, 1.2f);
+        cCardAI::setAIPlayerJustAboutToTakeOpponentCard_Confirm(&M::mPlayer2);
+        EXPECT_EQ(M::mPlayer2.mAIState, cCardAI::AI_STATE___TAKEACARD_CONFIRM);
+        EXPECT_FLOAT_EQ(M::mState_PauseUpdateForTime, 2.0f);
+        M::mPlayer1.mDeck->animation_HideAll(true);
+        M::mPlayer2.mDeck->animation_HideAll(true);
+        mLog.lines.clear();
+    }
+}
+
 } // namespace

@@ -1351,4 +1351,37 @@ TEST_F(CardTableFocus, ThePadsCursorFollowsAPickAndACancelThroughTheManager) {
     EXPECT_TRUE(j->guiNav_IsActive());
 }
 
+// The full slots' veils come in at 1.3 and go at 1.6 times the fader's speed, the turn cursor at 0.6 and 0.3; the
+// take-a-card prompt names the winner, the rematch prompt asks for player 2, and a side without anyone is named
+// "Null name".
+TEST_F(CardTable, TheVeilsTheCursorAndThePromptsUseTheirOwnSpeedsAndTexts) {
+    for (int k = 0; k < 3; k++)
+        onSlot(t->mDeck_Player2, k, 4, &M::mPlayer2);
+    t->cantPlaceHolders_SyncAllThatNeedShowing(false);
+    EXPECT_FLOAT_EQ(t->mCantPlace_CanvasFaders[4]->mPercChanger_PageOpacity.mSpeed, 3.0f * 1.3f);
+    EXPECT_FLOAT_EQ(t->mCantPlace_CanvasFaders[4]->mPercChanger_PageOpacity.mTarget, 1.0f);
+    EXPECT_FLOAT_EQ(t->mCantPlace_CanvasFaders[0]->mPercChanger_PageOpacity.mTarget, 0.0f);
+    frames(30);
+    t->cantPlaceHolders_SetAllHidden(false);
+    EXPECT_FLOAT_EQ(t->mCantPlace_CanvasFaders[4]->mPercChanger_PageOpacity.mSpeed, 3.0f * 1.6f);
+    t->mTurnCursor.animation_Show(false);
+    EXPECT_FLOAT_EQ(t->mTurnCursor.mCanvasFader->mPercChanger_PageOpacity.mSpeed, 3.0f * 0.6f);
+    t->mTurnCursor.animation_Hide(false);
+    EXPECT_FLOAT_EQ(t->mTurnCursor.mCanvasFader->mPercChanger_PageOpacity.mSpeed, 3.0f * 0.3f);
+    // Prompt texts.
+    M::mCurrentGame_Winner = &M::mPlayer1;
+    t->takeACard_Show_AsChooseCard();
+    EXPECT_EQ(t->mTakeACard_Text_Winner->text(), M::mPlayer1.getName() + cLanguage::CARDGAME_HAS_WON);
+    EXPECT_EQ(t->mTakeACard_Text_Body->text(), cLanguage::CARDGAME_CHOOSEACARD);
+    EXPECT_FALSE(t->mTakeACard_Button_Confirm->isActive());
+    t->rematch_Show();
+    EXPECT_EQ(t->mRematch_Text_Body->text(), cLanguage::CARDGAME_REMATCH(&M::mPlayer2));
+    EXPECT_TRUE(t->mRematch_Button_Confirm->isActive());
+    t->syncPlayerNames();
+    EXPECT_EQ(t->mText_PlayerName_P1->text(), M::mPlayer1.getName());
+    EXPECT_EQ(t->mText_PlayerName_P2->text(), "Null name");
+    for (cCardDeck_GameObject* d : {&t->mDeck_Player1, &t->mDeck_Player2})
+        d->animation_HideAll(true);
+}
+
 } // namespace
