@@ -60,7 +60,7 @@ void cPlayer::staticContainer_Clear() {
         s.reset();
 }
 
-cPlayer* cPlayer::getOtherPlayer(const cPlayer* p) {
+cPlayer* cPlayer::getOtherCardGamePlayer(const cPlayer* p) {
     if (p && p->isMainPlayer()) return mStaticContainer_TotalPlayers > 1 ? mStaticContainer_Array[1] : nullptr;
     return mMainPlayer;
 }

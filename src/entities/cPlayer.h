@@ -57,8 +57,8 @@ public:
     static cPlayer* getPlayer() { return mMainPlayer; }
     static cPlayer* getPlayer(int indexIn) { return mStaticContainer_Array[static_cast<size_t>(indexIn)]; }
     static cPlayer* getPlayer2() { return mStaticContainer_TotalPlayers > 1 ? mStaticContainer_Array[1] : nullptr; }
-    static cPlayer* getOtherPlayer(const cPlayer* p);
-    cPlayer* getOtherPlayer() const { return getOtherPlayer(this); }
+    static cPlayer* getOtherCardGamePlayer(const cPlayer* p);
+    cPlayer* getOtherCardGamePlayer() const { return getOtherCardGamePlayer(this); }
     static bool getPlayerEntityIfValid(int playerIndexIn, cEntity*& e);
     static bool getPlayerEntityIfValid(int playerIndexIn, cPlayer*& p);
     // The per-frame input flow of every active seat, main player first.
@@ -68,7 +68,6 @@ public:
     static void allPlayers_ResetClassManagersFromMapChange();
     static void staticContainer_SceneChange_PrepareAllPlayers();
     static void staticContainer_SceneChange_ResyncAllPlayers();
-
 
     // ---- Instance ----
     void initFromEnterGame();

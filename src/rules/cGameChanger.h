@@ -533,6 +533,8 @@ public:
     // The match record of a player side; a character side has none.
     static void cardGame_Stat_NumberGamesPlayedIncrease(cCardGamePlayer* c);
     static void cardGame_Stat_GamesWonIncrease(cCardGamePlayer* c);
+    // The card-win achievements look at the side's won count again; nothing for a side without a collection.
+    static void cardGame_NotifyGameWon(cCardGamePlayer* c);
     static void cardGame_Stat_GamesLostIncrease(cCardGamePlayer* c);
     static void cardGame_Stat_GamesDrawIncrease(cCardGamePlayer* c);
 

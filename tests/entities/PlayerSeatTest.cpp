@@ -16,8 +16,8 @@ TEST_F(EntityTest, SwitchingSeatsLeavesTheOtherSeatsLinkAlone) {
     cPlayer::staticContainer_Init();
     cPlayer* s0 = cPlayer::getPlayer(0);
     cPlayer* s1 = cPlayer::getPlayer(1);
-    EXPECT_EQ(cPlayer::getOtherPlayer(s1), s0);
-    EXPECT_EQ(cPlayer::getOtherPlayer(s0), s1) << "even while seat 1 is inactive";
+    EXPECT_EQ(cPlayer::getOtherCardGamePlayer(s1), s0);
+    EXPECT_EQ(cPlayer::getOtherCardGamePlayer(s0), s1) << "even while seat 1 is inactive";
     cEntity* a = cEntity::container_SpawnNew_AsPlayer(nullptr);
     cEntity* b = cEntity::container_SpawnNew_AsPlayer(nullptr);
 

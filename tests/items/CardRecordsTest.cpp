@@ -337,4 +337,40 @@ TEST_F(CardRecords, ACharacterKeepsEachWonCardOnceAndGivesUpWonCardsFirst) {
     EXPECT_EQ(group.mContainer_Card.size(), 30u);
 }
 
+// A level group hands out any of its normal and framed cards, takes a gift and refuses a removal; a collection
+// without an owner keeps its copies through a new game but not its statistics; the quoted names carry their tier;
+// a card won from the player is known as such.
+TEST_F(CardRecords, LevelGroupsOwnerlessCollectionsAndCharactersAnswerAsTheirKindsSay) {
+    cCardInventory_GenericLevelGroup& g = DBCard::mCardInventory_GenericLevelGroups_NoShinies[0];
+    EXPECT_TRUE(g.modify_AddCard(card(0)));
+    EXPECT_FALSE(g.modify_RemoveCard(card(0)));
+    EXPECT_TRUE(g.hasEnoughCardsForMatch());
+    EXPECT_EQ(g.getQuantityOwned(card(0)), 0);
+    for (int i = 0; i < 50; i++) {
+        cCardData* c = g.randomCard_GetNext(nullptr);
+        ASSERT_NE(c, nullptr);
+        EXPECT_NE(c->mBaseRarity, cCardData::RARITY_SHINY);
+    }
+    // A collection without an owner: a new game clears its statistics only.
+    cCardInventory_Player p(nullptr);
+    p.modify_AddCard(card(0));
+    p.mStat_TotalGamesWon = 3;
+    p.resetForNewGame();
+    EXPECT_EQ(p.getQuantityOwned(card(0)), 1) << "no owner: quantities kept";
+    EXPECT_EQ(p.mStat_TotalGamesWon, 0);
+    EXPECT_EQ(card(0)->getName_WithRarity_ColorAndQuotes(), cTextCol::goldDull("'Pibble'"));
+    EXPECT_EQ(card(1)->getName_WithRarity_ColorAndQuotes(), cTextCol::gold("'(Framed) Pibble'"));
+    EXPECT_EQ(card(2)->getName_WithRarity_ColorAndQuotes(), cTextCol::blueIce("'(Shiny) Pibble'"));
+    cCardInventory_CharacterUnique npc(nullptr, 10, {shiny(1)});
+    npc.resetForNewGame();
+    npc.modify_AddCard(card(3));
+    bool fromPlayer = false, unique = false;
+    npc.getInformationAboutCard(card(3), fromPlayer, unique);
+    EXPECT_TRUE(fromPlayer);
+    EXPECT_FALSE(unique);
+    npc.getInformationAboutCard(card(99), fromPlayer, unique);
+    EXPECT_FALSE(fromPlayer);
+    EXPECT_FALSE(unique);
+}
+
 } // namespace

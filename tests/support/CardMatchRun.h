@@ -34,7 +34,7 @@ inline void cards_PlayHumanTurn(cWindow_CardGame* table, cPlayer* p, int64_t f, 
     cCardGamePlayer& me = M::mPlayer1;
     if (M::mState_Current != M::STATE_PLAY_GAME || M::mCurrentGame_CurrentTurnPlayer != &me || f % 20 != 0) return;
     if (me.mTurnState == cCardGamePlayer::TURNSTATE_PICKACARD) {
-        cCard_GameObject* c = me.mDeck->getFirstCardInState(cCard_GameObject::STATE_INDECK);
+        cCard_GameObject* c = me.mDeck->getCard_WhichHasState(cCard_GameObject::STATE_INDECK);
         auto sum = [](const cCard_GameObject& v) {
             return v.mCardData ? v.mCardData->mStat[0] + v.mCardData->mStat[1] + v.mCardData->mStat[2] : -1;
         };

@@ -707,7 +707,7 @@ struct CardMatch {
         cCardGamePlayer& me = M::mPlayer1;
         if (M::mState_Current == M::STATE_PLAY_GAME && M::mCurrentGame_CurrentTurnPlayer == &me) {
             if (me.mTurnState == cCardGamePlayer::TURNSTATE_PICKACARD) {
-                if (cCard_GameObject* c = me.mDeck->getFirstCardInState(cCard_GameObject::STATE_INDECK))
+                if (cCard_GameObject* c = me.mDeck->getCard_WhichHasState(cCard_GameObject::STATE_INDECK))
                     clickOn(f, c->mButton);
             } else if (me.mTurnState == cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD) {
                 for (size_t at = 0; at < table->mCardSlots.size(); at++)

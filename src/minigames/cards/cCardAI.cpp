@@ -92,7 +92,7 @@ void cCardAI::update_AI(cCardGamePlayer* p) {
         cCardGameManager::game_RequestChooseCardSlot(p->mAICardSlotResolved, nullptr, p->mBelongTo_Character);
         return;
     case AI_STATE___TAKEACARD: {
-        cCard_GameObject* c = update_AI_Sub___TakeACard(p, level, cCardGameManager::getOtherPlayer(p)->mDeck);
+        cCard_GameObject* c = update_AI_Sub___TakeACard(p, level, cCardGameManager::getOtherCardGamePlayer(p)->mDeck);
         p->mAIState = AI_STATE___TAKEACARD_WAIT;
         if (!c) {
             // Nothing in its colour to take: the prompt would wait for ever.
@@ -147,7 +147,7 @@ bool cCardAI::update_AI_Sub___ResolveCardAndSlot(cCardGamePlayer* p, int L, cCar
         if (cUtil::randomChance(chanceOf(L, 70.0f, 0.92f))) {
             cCard_GameObject* unusedCard = nullptr;
             if (cUtil::randomChance(0.4f)) {
-                cCardGamePlayer* other = cCardGameManager::getOtherPlayer(p);
+                cCardGamePlayer* other = cCardGameManager::getOtherCardGamePlayer(p);
                 cCardSlot_GameObject* blockSlot = nullptr;
                 if (other->mDeck)
                     other->mDeck->getCard_AllInDeck(true, mCardsOther);

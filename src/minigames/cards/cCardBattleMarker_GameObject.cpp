@@ -168,8 +168,8 @@ void cCardBattleMarker_GameObject::state_Update(float dtIn) {
         movement_GoTo(mIsVerticalComparison ? pf::Vec2{me.x, (me.y + other.y) * 0.5f}
                                             : pf::Vec2{(me.x + other.x) * 0.5f, me.y},
                       false);
-        // The loser fades while it glides; the winner stays a moment longer.
-        if (!mIsWinner && mCanvasFader) mCanvasFader->requestHidden(false, 0.8f);
+        // The loser fades while it glides, free for the next battle from here; the winner stays a moment longer.
+        if (!mIsWinner) animation_Hide(false, 0.8f);
         return;
     }
     case STATE_GOING_UP:

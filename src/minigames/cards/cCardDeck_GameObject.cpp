@@ -8,6 +8,7 @@
 #include "ambience/cAudioSFXBH.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
+#include "minigames/cards/DBCard.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "minigames/cards/cCardGamePlayer.h"
 #include "minigames/cards/cCardInventory.h"
@@ -67,15 +68,10 @@ float cCardDeck_GameObject::liftedHeight() const {
 
 void cCardDeck_GameObject::animation_HideAll(bool immediately) {
     for (cCard_GameObject& c : mCards) {
-        c.mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
-        c.mCardSlot_CurrentlyOn = nullptr;
+        c.state_SetNotPartOfGame();
         c.mCardData = nullptr;
         c.mBelongsToPlayer = mLinkedPlayer;
         c.mIsNotTakeable = false;
-        c.setGUINavActive(false);
-        c.mIsDoingFlipAnimation = false;
-        c.mMovedDown_AboutToBeCompared = false;
-        c.mFlip_ShownOwner = nullptr;
         c.mPercChanger_Scale_ForFlip.setCurrentAndTarget_AsSame(1.0f);
         c.animation_Leave(this, true);
         if (immediately) c.animation_LeaveEnd();
@@ -84,16 +80,18 @@ void cCardDeck_GameObject::animation_HideAll(bool immediately) {
     mPickingCards_FinishedPickingCards = false;
 }
 
-bool cCardDeck_GameObject::cardPicking_RandomlyPickNextCard() {
-    if (mPickingCards_TotalPicked >= MAX_CARDS || !mLinkedPlayer || !mLinkedPlayer->mLinkedCardInventory) return false;
-    cCardData* d = mLinkedPlayer->mLinkedCardInventory->randomCard_GetNext(this);
-    if (!d) return false;
-    cardPicking_PlaceInDeck(d);
-    return true;
+cCard_GameObject* cCardDeck_GameObject::cardPicking_RandomlyPickNextCard() {
+    if (cardPicking_hasPickedAllCards()) return nullptr;
+    cCardInventory* inventory = mLinkedPlayer ? mLinkedPlayer->mLinkedCardInventory : nullptr;
+    cCardData* d = inventory ? inventory->randomCard_GetNext(this)
+                             : (DBCard::mTotal > 0 ? DBCard::getSafe(cUtil::randomInt(DBCard::mTotal)) : nullptr);
+    // A view without a card would count as picked and play as an empty card.
+    if (!d) return nullptr;
+    return &cardPicking_PlaceInDeck(d);
 }
 
 cCard_GameObject* cCardDeck_GameObject::cardPicking_ProcessPickedCard(cCardData* cardIn) {
-    if (!cardIn || mPickingCards_TotalPicked >= MAX_CARDS) return nullptr;
+    if (!cardIn || cardPicking_hasPickedAllCards()) return nullptr;
     return &cardPicking_PlaceInDeck(cardIn);
 }
 
@@ -114,9 +112,7 @@ void cCardDeck_GameObject::animation_PutAllBackInDeckFromDeckPresetUsed() {
         cCard_GameObject& c = mCards[static_cast<size_t>(i)];
         if (i >= mPickingCards_TotalPicked) {
             c.mCardData = nullptr;
-            c.mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
-            c.mCardSlot_CurrentlyOn = nullptr;
-            c.setGUINavActive(false);
+            c.state_SetNotPartOfGame();
             c.animation_Leave(this, true);
             continue;
         }
@@ -133,13 +129,21 @@ bool cCardDeck_GameObject::cardPicking_PutCardBack(cCard_GameObject* cardIn) {
     for (int i = 0; i < mPickingCards_TotalPicked; i++)
         if (&mCards[static_cast<size_t>(i)] == cardIn) at = i;
     if (at < 0) return false;
-    // The views keep their places; only what they show moves down to close the gap.
-    for (int i = at; i + 1 < mPickingCards_TotalPicked; i++)
-        mCards[static_cast<size_t>(i)].mCardData = mCards[static_cast<size_t>(i + 1)].mCardData;
+    // The views keep their places; what they show moves down to close the gap, each card from where the next view
+    // stood on screen, and the row then closes up around them.
+    for (int i = at; i + 1 < mPickingCards_TotalPicked; i++) {
+        cCard_GameObject& to = mCards[static_cast<size_t>(i)];
+        const cCard_GameObject& from = mCards[static_cast<size_t>(i + 1)];
+        to.mCardData = from.mCardData;
+        pf::RectTransform* toAt = to.mGameObject ? to.mGameObject->getComponent<pf::RectTransform>() : nullptr;
+        const pf::RectTransform* fromAt =
+            from.mGameObject ? from.mGameObject->getComponent<pf::RectTransform>() : nullptr;
+        if (toAt && fromAt && to.mGameObject->parent() == from.mGameObject->parent())
+            toAt->setAnchoredPosition(fromAt->anchoredPosition());
+    }
     cCard_GameObject& last = mCards[static_cast<size_t>(--mPickingCards_TotalPicked)];
     last.mCardData = nullptr;
-    last.mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
-    last.setGUINavActive(false);
+    last.state_SetNotPartOfGame();
     return true;
 }
 
@@ -166,7 +170,7 @@ void cCardDeck_GameObject::animation_PutCardOnSlot_MoveDownwards_AboutToBeCompar
 void cCardDeck_GameObject::animation_MyTurnGraphic_Update(float dtIn) {
     using M = cCardGameManager;
     const cCardGamePlayer* p = mLinkedPlayer;
-    const bool onTurn = p && M::mState_Current == M::STATE_PLAY_GAME && M::mCurrentGame_CurrentTurnPlayer == p &&
+    const bool onTurn = p && p->isMyTurn(true) &&
                         (p->mTurnState == cCardGamePlayer::TURNSTATE_PICKACARD ||
                          p->mTurnState == cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD);
     const bool losing = p && M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT && M::mCurrentGame_Winner != p;

@@ -63,6 +63,13 @@ public:
     // Binds the row and its card views (each makes its button on the window); a missing row, card or spot writes
     // one log line and that part is left out (the spot falls back to past the right edge).
     void fullyInit(pf::Object* rowIn, cWindow* windowIn);
+    bool cardPicking_hasPickedAllCards() const { return mPickingCards_TotalPicked >= MAX_CARDS; }
+    // A new match picks its deck afresh.
+    void reset_ForAboutToPlayAGame() {
+        mPickingCards_TotalPicked = 0;
+        mPickingCards_RandomiseAutoPick = false;
+        mPickingCards_FinishedPickingCards = false;
+    }
     pf::Vec2 offScreenCardLocation() const;
     // The spacing a of the row's layout (the local x of its placement).
     float cardSpacing() const;
@@ -86,7 +93,12 @@ public:
                 (includeSelectedIn && c.mState_Current == cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE))
                 out.push_back(&c);
     }
-    cCard_GameObject* getFirstCardInState(int stateIn) {
+    // The card view at that index; none outside the deck.
+    cCard_GameObject* getCardSafe(int indexIn) {
+        return indexIn >= 0 && indexIn < MAX_CARDS ? &mCards[static_cast<size_t>(indexIn)] : nullptr;
+    }
+    // The first card view, in index order, in that state.
+    cCard_GameObject* getCard_WhichHasState(int stateIn) {
         for (cCard_GameObject& c : mCards)
             if (c.mState_Current == stateIn) return &c;
         return nullptr;
@@ -110,8 +122,9 @@ public:
     // the winner takes a card; it pulses while wanted and fades out fast otherwise.
     void animation_MyTurnGraphic_Update(float dtIn);
     void animation_MyTurnGraphic_ForceHiddenImmediately();
-    // The next picked card comes from the side's inventory; false when it has none to give.
-    bool cardPicking_RandomlyPickNextCard();
+    // The next picked card comes from the side's inventory, or from the whole card table for a side without one;
+    // none with all nine picked or when the inventory has none to give.
+    cCard_GameObject* cardPicking_RandomlyPickNextCard();
     // A card chosen by hand in the selection window becomes the next picked card; none without a record or
     // with all nine picked.
     cCard_GameObject* cardPicking_ProcessPickedCard(cCardData* cardIn);
@@ -128,7 +141,7 @@ public:
     // The winner's row takes the view of the card it won: it glides off in full view to the winner's spot.
     void animation_TakeOpponentsCardAndPutItInMyDeck(cCard_GameObject* cardIn) {
         if (!cardIn) return;
-        cardIn->mState_Current = cCard_GameObject::STATE_NOTPARTOFGAME;
+        cardIn->state_SetNotPartOfGame();
         cardIn->animation_Leave(this, false);
     }
 };

@@ -75,7 +75,22 @@ int cCardGamePlayer::getAILevel() const {
     return AILEVEL_FALLBACK;
 }
 
-cPlayer* cCardGamePlayer::getSeat() const {
+void cCardGamePlayer::reset_ForAboutToPlayAGame() {
+    mTurnState = TURNSTATE_DISABLED;
+    mScore = 0;
+    mIsWinner = false;
+    mAIState = 0;
+    mAIState_Sub = 0;
+    mAICardSlotResolved = nullptr;
+    if (mDeck) mDeck->reset_ForAboutToPlayAGame();
+}
+
+bool cCardGamePlayer::isMyTurn(bool andActuallyPlayingTheGameRightNowIn) const {
+    return cCardGameManager::mCurrentGame_CurrentTurnPlayer == this &&
+           (!andActuallyPlayingTheGameRightNowIn || cCardGameManager::isActuallyPlayingTheGameRightNow());
+}
+
+cPlayer* cCardGamePlayer::getPlayer() const {
     cEntity* e = mBelongTo_Player ? mBelongTo_Player->mLinkedEntity : nullptr;
     return e ? e->mControlledByPlayer : nullptr;
 }
@@ -116,8 +131,8 @@ void cCardGameManager::fullyInit_ThisGameSaveSession() {
 }
 
 void cCardGameManager::resetForAboutToPlayAGame() {
-    mPlayer1.resetForAboutToPlayAGame();
-    mPlayer2.resetForAboutToPlayAGame();
+    mPlayer1.reset_ForAboutToPlayAGame();
+    mPlayer2.reset_ForAboutToPlayAGame();
     mCurrentGame_CurrentTurnPlayer = nullptr;
     mCurrentGame_HasForfeit = false;
     mCurrentGame_CardThatHasJustBeenPlaced = nullptr;
@@ -167,22 +182,22 @@ cCardGamePlayer* cCardGameManager::getCardGamePlayerFromPlayerOrCharacter(cPlaye
     // Player 1 is always the human who asked; anyone else at the table (a character, another seat, the
     // computer acting without a seat) plays for player 2.
     if (sourceCharacter) return mPlayer1.mBelongTo_Character == sourceCharacter ? &mPlayer1 : &mPlayer2;
-    return sourcePlayer && sourcePlayer == mPlayer1.getSeat() ? &mPlayer1 : &mPlayer2;
+    return sourcePlayer && sourcePlayer == mPlayer1.getPlayer() ? &mPlayer1 : &mPlayer2;
 }
 
 cPlayer* cCardGameManager::getActualPlayer(const cCardGamePlayer* p) {
     // A question for the computer's side goes to the human across the table.
-    const cCardGamePlayer* other = p ? getOtherPlayer(p) : nullptr;
+    const cCardGamePlayer* other = p ? getOtherCardGamePlayer(p) : nullptr;
     for (const cCardGamePlayer* side :
          {p, other, static_cast<const cCardGamePlayer*>(&mPlayer1), static_cast<const cCardGamePlayer*>(&mPlayer2)})
-        if (cPlayer* seat = side ? side->getSeat() : nullptr) return seat;
+        if (cPlayer* seat = side ? side->getPlayer() : nullptr) return seat;
     return cPlayer::mMainPlayer;
 }
 
 bool cCardGameManager::isPlayerStillInGame(const cCardGamePlayer* p) {
     if (!p) return false;
     if (!p->mBelongTo_Player) return true;
-    cPlayer* seat = p->getSeat();
+    cPlayer* seat = p->getPlayer();
     return seat && seat->mIsActive_;
 }
 
@@ -215,7 +230,7 @@ void cCardGameManager::update_Picking(cCardGamePlayer* p) {
         if (!p->isAI()) {
             d->mPickingCards_RandomiseAutoPick = false;
             cWindow_CardSelection::setLinkedCardPlayer_AndSetActive(p);
-            if (cWindow_CardGame* w = getWindow()) w->mLinkedPlayer = p->getSeat();
+            if (cWindow_CardGame* w = getWindow()) w->mLinkedPlayer = p->getPlayer();
             sfx(cAudioSFXBH::sCard_TurnDecider_SpinFinal);
         } else {
             d->mPickingCards_RandomiseAutoPick = true;
@@ -230,7 +245,7 @@ void cCardGameManager::update_Picking(cCardGamePlayer* p) {
         return;
     }
     if (!d->mPickingCards_RandomiseAutoPick) return;
-    if (d->mPickingCards_TotalPicked < cCardDeck_GameObject::MAX_CARDS) {
+    if (!d->cardPicking_hasPickedAllCards()) {
         if (!d->cardPicking_RandomlyPickNextCard()) {
             // An inventory that stops giving cards would hold the table here for ever.
             cUtil::log("Card game: the deck of " + p->getName() + " could not draw its cards, leaving the match");
@@ -354,16 +369,16 @@ void cCardGameManager::update_TakeACard() {
                 mPlayer1.mDeck->animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(winner);
                 mPlayer2.mDeck->animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(winner);
                 w->cardSlots_Hide(false);
-                w->mLinkedPlayer = winner ? winner->getSeat() : nullptr;
+                w->mLinkedPlayer = winner ? winner->getPlayer() : nullptr;
                 w->gameMessage_Request(cLanguage::CARDGAME_CHOOSEACARD);
                 if (winner && winner->isAI()) cCardAI::setAIPlayerJustAboutToTakeOpponentCard(winner);
                 sfx(cAudioSFXBH::sCard_TurnDecider_Show);
             }
             w->takeACard_Show_AsChooseCard();
-            if (winner) winner->mTurnState = cCardGamePlayer::TURNSTATE_TAKEACARDFROMOPPONENT;
+            if (winner) winner->turnState_SetPickACard_ToTakeFromOpponent();
         } else {
             w->takeACard_Show_AsConfirm();
-            if (winner) winner->mTurnState = cCardGamePlayer::TURNSTATE_TAKEACARDFROMOPPONENT_CONFIRM;
+            if (winner) winner->turnState_SetPickACard_ToTakeFromOpponent_Confirm();
             if (winner && winner->isAI()) cCardAI::setAIPlayerJustAboutToTakeOpponentCard_Confirm(winner);
         }
         setWindowPlayerAndGUINavForPlayerBasedOnState(winner);
@@ -406,11 +421,11 @@ void cCardGameManager::update_RematchPrompt() {
     if (entry) {
         w->rematch_Show();
         cCardGamePlayer* order[] = {mCurrentGame_Winner,
-                                    mCurrentGame_Winner ? getOtherPlayer(mCurrentGame_Winner) : nullptr, &mPlayer1,
-                                    &mPlayer2};
+                                    mCurrentGame_Winner ? getOtherCardGamePlayer(mCurrentGame_Winner) : nullptr,
+                                    &mPlayer1, &mPlayer2};
         cPlayer* seat = nullptr;
         for (cCardGamePlayer* p : order)
-            if (!seat && p) seat = p->getSeat();
+            if (!seat && p) seat = p->getPlayer();
         w->mLinkedPlayer = seat ? seat : cPlayer::mMainPlayer;
         if (!mCurrentGame_Winner) {
             w->cardSlots_Hide(false);
@@ -562,7 +577,7 @@ void cCardGameManager::update_PlayGame() {
             state_Set(STATE_END_OF_GAME, 0, 0.0f);
         } else {
             mState_Sub = SUBSTATE_PLAYGAME_WAITING_FOR_CURRENT_PLAYER_TURN;
-            set_CurrentGame_Turn(getOtherPlayer(mCurrentGame_CurrentTurnPlayer), true, true, true);
+            set_CurrentGame_Turn(getOtherCardGamePlayer(mCurrentGame_CurrentTurnPlayer), true, true, true);
             sfx(cAudioSFXBH::sCard_ChangeTurn);
         }
         return;
@@ -583,7 +598,7 @@ void cCardGameManager::update_EndOfGame() {
             w->gameMessage_Request(cLanguage::CARDGAME_DRAW);
         } else {
             cCardGamePlayer* winner = mPlayer1.mScore > mPlayer2.mScore ? &mPlayer1 : &mPlayer2;
-            cCardGamePlayer* loser = getOtherPlayer(winner);
+            cCardGamePlayer* loser = getOtherCardGamePlayer(winner);
             mCurrentGame_Winner = winner;
             mPlayer1.mIsWinner = winner == &mPlayer1;
             mPlayer2.mIsWinner = winner == &mPlayer2;
@@ -623,19 +638,19 @@ void cCardGameManager::set_CurrentGame_Turn(cCardGamePlayer* p, bool moveTurnCur
     mCurrentGame_CurrentTurnPlayer = p;
     if (moveTurnCursorToo)
         if (cWindow_CardGame* w = getWindow()) w->turnCursor_GoTo(p);
-    cCardGamePlayer* other = getOtherPlayer(p);
+    cCardGamePlayer* other = getOtherCardGamePlayer(p);
     if (setWindowControl) {
-        if (!p->isAI() && p->getSeat())
+        if (!p->isAI() && p->getPlayer())
             setWindowPlayerAndGUINavForPlayerBasedOnState(p);
-        else if (!other->isAI() && other->getSeat())
+        else if (!other->isAI() && other->getPlayer())
             setWindowPlayerAndGUINavForPlayerBasedOnState(other);
     }
-    other->mTurnState = cCardGamePlayer::TURNSTATE_DISABLED;
+    other->turnState_SetDisabled();
     if (setTurnStateAsPickACard) {
-        p->mTurnState = cCardGamePlayer::TURNSTATE_PICKACARD;
+        p->turnState_SetPickACard();
         if (p->isAI()) cCardAI::setAIPlayerJustAboutToStartTurn(p);
     } else {
-        p->mTurnState = cCardGamePlayer::TURNSTATE_DISABLED;
+        p->turnState_SetDisabled();
     }
 }
 
@@ -644,10 +659,8 @@ cJoypadWrapper* joypadOf(cPlayer* seatIn) {
     return seatIn && seatIn->mInputManager_Mem ? seatIn->mInputManager_Mem->mJoypadWrapper.get() : nullptr;
 }
 cGUIButton* firstInDeckButton(cCardDeck_GameObject* deckIn) {
-    if (deckIn)
-        for (cCard_GameObject& c : deckIn->mCards)
-            if (c.mState_Current == cCard_GameObject::STATE_INDECK) return c.mButton;
-    return nullptr;
+    cCard_GameObject* c = deckIn ? deckIn->getCard_WhichHasState(cCard_GameObject::STATE_INDECK) : nullptr;
+    return c ? c->mButton : nullptr;
 }
 } // namespace
 
@@ -656,12 +669,12 @@ void cCardGameManager::setWindowPlayerAndGUINavForPlayerBasedOnState(cCardGamePl
                                                                      cCard_GameObject* override_CardGameObjectIn) {
     cWindow_CardGame* w = getWindow();
     if (!w) return;
-    cPlayer* seat = cp ? cp->getSeat() : nullptr;
+    cPlayer* seat = cp ? cp->getPlayer() : nullptr;
     w->mLinkedPlayer = seat;
     if (!cp) return;
-    cCardGamePlayer* other = getOtherPlayer(cp);
+    cCardGamePlayer* other = getOtherCardGamePlayer(cp);
     // A cursor left on the other seat would let it click the table out of turn.
-    if (cJoypadWrapper* j = joypadOf(other->getSeat()); j && j->mIsUsingJoypad) j->guiNav_SetActive(false);
+    if (cJoypadWrapper* j = joypadOf(other->getPlayer()); j && j->mIsUsingJoypad) j->guiNav_SetActive(false);
     cJoypadWrapper* pad = joypadOf(seat);
     if (!pad ||
         seat->mInputManager_Mem->mMostRecentlyUsedInputMethod != cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD)
@@ -727,7 +740,7 @@ void cCardGameManager::request_ForfeitFulful(cPlayer* playerIn) {
     if (mState_Current != STATE_PLAY_GAME) return;
     cCardGamePlayer* forfeiter = getCardGamePlayerFromPlayerOrCharacter(playerIn, nullptr);
     if (!forfeiter || !forfeiter->mDeck) return;
-    cCardGamePlayer* opponent = getOtherPlayer(forfeiter);
+    cCardGamePlayer* opponent = getOtherCardGamePlayer(forfeiter);
     for (cCard_GameObject& c : forfeiter->mDeck->mCards)
         c.mBelongsToPlayer = opponent;
     opponent->mScore = FORFEIT_SCORE;

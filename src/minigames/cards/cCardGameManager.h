@@ -85,6 +85,7 @@ public:
     inline static cCardGamePlayer mPlayer2;
 
     static bool isActive() { return mState_Current != STATE_INACTIVE; }
+    static bool isActuallyPlayingTheGameRightNow() { return mState_Current == STATE_PLAY_GAME; }
 
     // ---- Requests and the frame -------------------------------------------------------------------
     // A match of a player against a character, or between the two players: the sides are set, the screen
@@ -115,7 +116,9 @@ public:
     // The seat's side, or the character's; a null seat and no character is the computer, player 2.
     static cCardGamePlayer* getCardGamePlayerFromPlayerOrCharacter(cPlayer* sourcePlayer,
                                                                    cCharacterData* sourceCharacter);
-    static cCardGamePlayer* getOtherPlayer(const cCardGamePlayer* p) { return p == &mPlayer1 ? &mPlayer2 : &mPlayer1; }
+    static cCardGamePlayer* getOtherCardGamePlayer(const cCardGamePlayer* p) {
+        return p == &mPlayer1 ? &mPlayer2 : &mPlayer1;
+    }
     static cPlayer* getActualPlayer(const cCardGamePlayer* p);
     static bool isPlayerStillInGame(const cCardGamePlayer* p);
     static cWindow_CardGame* getWindow();

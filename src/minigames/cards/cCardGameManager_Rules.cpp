@@ -19,10 +19,6 @@ void sfxError() {
     cAudioSFX::play(cAudioSFXBH::sCard_ChooseSlot_Error, 1.0f);
 }
 
-int statOf(const cCard_GameObject* c, int indexIn) {
-    return c && c->mCardData ? c->mCardData->mStat[static_cast<size_t>(indexIn)] : 0;
-}
-
 bool isTriad(const cElementData* e) {
     return e && (e == DBElementBH::rFire || e == DBElementBH::rIce || e == DBElementBH::rEarth);
 }
@@ -36,7 +32,7 @@ bool beats(const cElementData* a, const cElementData* b) {
 // The lookup hands every seat but player 1's to player 2; a seat that is not player 2's either (a second seat
 // watching a match against a character) plays neither side.
 bool playsNeitherSide(cPlayer* sourceIn, const cCardGamePlayer* sideIn) {
-    return sourceIn && (!sideIn || sideIn->getSeat() != sourceIn);
+    return sourceIn && (!sideIn || sideIn->getPlayer() != sourceIn);
 }
 
 cCardSlot_GameObject* slotAt(int indexIn) {
@@ -64,7 +60,7 @@ bool cCardGameManager::game_RequestPickCard(cCardDeck_GameObject* deckIn, cCard_
     cardIn->state_SetHasBeenSelectedFromDeck_AboutToPlace();
     deckIn->animation_ShowCardAsSelected(cardIn);
     cAudioSFX::play(cAudioSFXBH::sCard_Selected, 1.0f);
-    if (deckIn->mLinkedPlayer) deckIn->mLinkedPlayer->mTurnState = cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD;
+    if (deckIn->mLinkedPlayer) deckIn->mLinkedPlayer->turnState_SetPlaceSelectedCard();
     if (cWindow_CardGame* w = getWindow()) w->cantPlaceHolders_SyncAllThatNeedShowing(false);
     if (cardIn->mCardData)
         cUtil::log("PICKED CARD! name=" + cardIn->mCardData->mName +
@@ -159,8 +155,9 @@ bool cCardGameManager::rule_CanPlaceCurrentCardOnCardSlot(cCardSlot_GameObject* 
         return false;
     }
     cCard_GameObject* card =
-        player->mDeck ? player->mDeck->getFirstCardInState(cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE)
-                      : nullptr;
+        player->mDeck
+            ? player->mDeck->getCard_WhichHasState(cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE)
+            : nullptr;
     if (!card) {
         cUtil::log("333 - Can't place card - No card with correct state resolved");
         return false;
@@ -186,7 +183,7 @@ bool cCardGameManager::game_RequestChooseCardSlot(cCardSlot_GameObject* cardSlot
     card->state_SetOnCardSlot(cardSlotIn);
     cAudioSFX::play(cAudioSFXBH::sCard_Move, 1.0f);
     cardSlotIn->card_AddCard(card);
-    side->mTurnState = cCardGamePlayer::TURNSTATE_DONE;
+    side->turnState_SetDone();
     mCurrentGame_CardThatHasJustBeenPlaced = card;
     if (cWindow_CardGame* w = getWindow()) w->cantPlaceHolders_SetAllHidden(false);
     mState_Sub = SUBSTATE_PLAYGAME_PROCESS_CARDJUSTBEENPLACED;
@@ -235,14 +232,14 @@ void cCardGameManager::game_CompareCards_ResolveStats(cCard_GameObject* placed, 
     const cCardSlot_GameObject* ps = placed->mCardSlot_CurrentlyOn;
     const cCardSlot_GameObject* os = other->mCardSlot_CurrentlyOn;
     if (ps == os) {
-        placed->mStat_CurrentlyUsingForComparison = statOf(placed, CARDSTAT_MIDDLE);
-        other->mStat_CurrentlyUsingForComparison = statOf(other, CARDSTAT_MIDDLE);
+        placed->setStat_AboutToUseForComparison_FromStatType(CARDSTAT_MIDDLE);
+        other->setStat_AboutToUseForComparison_FromStatType(CARDSTAT_MIDDLE);
     } else if (ps && os && ps->mIndexInArray < os->mIndexInArray) {
-        placed->mStat_CurrentlyUsingForComparison = statOf(placed, CARDSTAT_RIGHT);
-        other->mStat_CurrentlyUsingForComparison = statOf(other, CARDSTAT_LEFT);
+        placed->setStat_AboutToUseForComparison_FromStatType(CARDSTAT_RIGHT);
+        other->setStat_AboutToUseForComparison_FromStatType(CARDSTAT_LEFT);
     } else {
-        placed->mStat_CurrentlyUsingForComparison = statOf(placed, CARDSTAT_LEFT);
-        other->mStat_CurrentlyUsingForComparison = statOf(other, CARDSTAT_RIGHT);
+        placed->setStat_AboutToUseForComparison_FromStatType(CARDSTAT_LEFT);
+        other->setStat_AboutToUseForComparison_FromStatType(CARDSTAT_RIGHT);
     }
     game_CompareCards_AddElementalBuffs(placed, other);
 }
@@ -252,7 +249,7 @@ bool cCardGameManager::game_CompareCards_IsBattleNeeded(cCard_GameObject* placed
     didPlacedCardWin = false;
     if (!placed || !other || other->mBelongsToPlayer == placed->mBelongsToPlayer) return false;
     game_CompareCards_ResolveStats(placed, other);
-    didPlacedCardWin = placed->getTotalForComparison() >= other->getTotalForComparison();
+    didPlacedCardWin = placed->getStat_CurrentlyUsing_Total() >= other->getStat_CurrentlyUsing_Total();
     return true;
 }
 
@@ -260,16 +257,16 @@ cCardGamePlayer* cCardGameManager::game_CompareCards_Final_AndGetWinner(cCard_Ga
                                                                         cCard_GameObject* other) {
     game_CompareCards_ResolveStats(placed, other);
     // Ties go to the card just placed.
-    return other->getTotalForComparison() > placed->getTotalForComparison() ? other->mBelongsToPlayer
-                                                                            : placed->mBelongsToPlayer;
+    return other->getStat_CurrentlyUsing_Total() > placed->getStat_CurrentlyUsing_Total() ? other->mBelongsToPlayer
+                                                                                          : placed->mBelongsToPlayer;
 }
 
 void cCardGameManager::game_CompareCards_ResolveStats_FromAIChoosing(cCard_GameObject* placed, cCard_GameObject* other,
                                                                      int statToUseIndex, cCard_GameObject*& winner) {
-    placed->mStat_CurrentlyUsingForComparison = statOf(placed, statToUseIndex);
-    other->mStat_CurrentlyUsingForComparison = statOf(other, 2 - statToUseIndex);
+    placed->setStat_AboutToUseForComparison_FromStatType(statToUseIndex);
+    other->setStat_AboutToUseForComparison_FromStatType(2 - statToUseIndex);
     game_CompareCards_AddElementalBuffs(placed, other);
-    winner = other->getTotalForComparison() > placed->getTotalForComparison() ? other : placed;
+    winner = other->getStat_CurrentlyUsing_Total() > placed->getStat_CurrentlyUsing_Total() ? other : placed;
 }
 
 // ---- Consequences of a placed card -----------------------------------------------------------------------
@@ -332,7 +329,7 @@ bool cCardGameManager::game_ProcessCardJustBeenPlacedConsequences_CheckForBattle
     cCard_GameObject* placed = mCurrentGame_CardThatHasJustBeenPlaced;
     if (!placed || !placed->mCardSlot_CurrentlyOn) return false;
     cCardSlot_GameObject* s = placed->mCardSlot_CurrentlyOn;
-    cCard_GameObject* beneath = s->mCardsOnSlot_Total >= 2 ? s->mCardsOnSlot[s->mCardsOnSlot_Total - 2] : nullptr;
+    cCard_GameObject* beneath = s->getCardSafe(s->mCardsOnSlot_Total - 2);
     bool won = false;
     if (!game_CompareCards_IsBattleNeeded(placed, beneath, true, won)) return false;
     // One above the other: the lower card's marker rises higher, so the two meet between them. The markers leave
@@ -348,8 +345,7 @@ bool cCardGameManager::game_ProcessCardJustBeenPlacedConsequences_CheckForFlips_
     if (!placed || !placed->mCardSlot_CurrentlyOn) return false;
     cCardSlot_GameObject* s = placed->mCardSlot_CurrentlyOn;
     bool flipped = false;
-    if (s->mCardsOnSlot_Total >= 2) {
-        cCard_GameObject* beneath = s->mCardsOnSlot[s->mCardsOnSlot_Total - 2];
+    if (cCard_GameObject* beneath = s->getCardSafe(s->mCardsOnSlot_Total - 2)) {
         flipped = s->card_FlipAllCardsAndSetBelongToPlayer(game_CompareCards_Final_AndGetWinner(placed, beneath));
     }
     game_Score_RecalcAndResyncAll();
@@ -399,7 +395,7 @@ bool cCardGameManager::getAllCardSlotsThatArentFull(std::vector<cCardSlot_GameOb
     out.clear();
     if (cWindow_CardGame* w = getWindow())
         for (cCardSlot_GameObject& s : w->mCardSlots)
-            if (!s.isFull()) out.push_back(&s);
+            if (s.hasSpaceForMoreCards()) out.push_back(&s);
     return !out.empty();
 }
 
@@ -412,7 +408,7 @@ bool cCardGameManager::getAllCardSlotsThatArentFull_AndAreOnEdges(bool includeTh
     for (cCardSlot_GameObject& s : w->mCardSlots) {
         const int i = s.mIndexInArray;
         const bool edge = i == 0 || i == n - 1 || i == n - 2 || (includeThoseThatAre2In && i == 1);
-        if (edge && !s.isFull()) out.push_back(&s);
+        if (edge && s.hasSpaceForMoreCards()) out.push_back(&s);
     }
     return !out.empty();
 }
@@ -421,14 +417,14 @@ bool cCardGameManager::getAllCardSlotsThatAre1AwayFromFull(std::vector<cCardSlot
     out.clear();
     if (cWindow_CardGame* w = getWindow())
         for (cCardSlot_GameObject& s : w->mCardSlots)
-            if (s.mCardsOnSlot_Total == cCardSlot_GameObject::MAX_CARDS_ONSLOT - 1) out.push_back(&s);
+            if (s.is1AwayFromBeingFull()) out.push_back(&s);
     return !out.empty();
 }
 
 cCardSlot_GameObject* cCardGameManager::getFirstCardSlotWithSpace() {
     if (cWindow_CardGame* w = getWindow())
         for (cCardSlot_GameObject& s : w->mCardSlots)
-            if (!s.isFull()) return &s;
+            if (s.hasSpaceForMoreCards()) return &s;
     return nullptr;
 }
 
@@ -479,7 +475,7 @@ bool cCardGameManager::game_RequestPickCard_ForTakeCard(cCard_GameObject* cardIn
     mCurrentGame_TakeACard_Chosen = cardIn;
     cardIn->state_SetAboutToTake();
     cAudioSFX::play(cAudioSFXBH::sCard_Move, 1.0f);
-    if (mCurrentGame_Winner) mCurrentGame_Winner->mTurnState = cCardGamePlayer::TURNSTATE_TAKEACARDFROMOPPONENT_CONFIRM;
+    if (mCurrentGame_Winner) mCurrentGame_Winner->turnState_SetPickACard_ToTakeFromOpponent_Confirm();
     if (cardIn->mCardData)
         cUtil::log("PICKED CARD! name=" + cardIn->mCardData->mName +
                    ", tier=" + std::to_string(cardIn->mCardData->mBaseRarity) +
@@ -505,7 +501,7 @@ void cCardGameManager::game_RequestPickCard_ForTakeCard_ConfirmCurrentCard(cPlay
     cCardGamePlayer* winner = getCardGamePlayerFromPlayerOrCharacter(sourcePlayer, nullptr);
     cCard_GameObject* card = mCurrentGame_TakeACard_Chosen;
     if (!winner || winner != mCurrentGame_Winner || !card || !card->mCardData) return;
-    cCardGamePlayer* loser = getOtherPlayer(winner);
+    cCardGamePlayer* loser = getOtherCardGamePlayer(winner);
     // A character's cards may be bottomless (a generic group refuses every removal), so the winner gets the
     // card whatever the character's removal answered; a human loser's card moves only when it really left.
     const bool removed = cGameChanger::cardGame_RemoveCard(loser->mLinkedCardInventory, card->mCardData);
@@ -516,5 +512,7 @@ void cCardGameManager::game_RequestPickCard_ForTakeCard_ConfirmCurrentCard(cPlay
                    " could not leave the loser's collection; nothing changed hands");
     if (winner->mDeck) winner->mDeck->animation_TakeOpponentsCardAndPutItInMyDeck(card);
     cAudioSFX::play(winner->isAI() ? cAudioSFXBH::sCard_LoseCard : cAudioSFXBH::sCard_TakeCard, 1.0f);
+    // The win counts for the achievements once its card is in hand.
+    if (!winner->isAI()) cGameChanger::cardGame_NotifyGameWon(winner);
     state_Set(STATE_TAKE_CARD_FROM_OPPONENT_COMPLETE, 0, 0.0f);
 }

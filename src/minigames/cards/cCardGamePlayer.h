@@ -39,14 +39,18 @@ public:
     // A character's own inventory gives its level; any other side plays at the fallback.
     int getAILevel() const;
     // The seat controlling this human side's entity; none for the computer.
-    cPlayer* getSeat() const;
-    // Clears the turn, score and working state between matches; the side's owner stays.
-    void resetForAboutToPlayAGame() {
-        mTurnState = TURNSTATE_DISABLED;
-        mScore = 0;
-        mIsWinner = false;
-        mAIState = 0;
-        mAIState_Sub = 0;
-        mAICardSlotResolved = nullptr;
-    }
+    cPlayer* getPlayer() const;
+    void turnState_SetDisabled() { mTurnState = TURNSTATE_DISABLED; }
+    void turnState_SetPickACard() { mTurnState = TURNSTATE_PICKACARD; }
+    void turnState_SetPlaceSelectedCard() { mTurnState = TURNSTATE_PLACESELECTEDTHECARD; }
+    void turnState_SetDone() { mTurnState = TURNSTATE_DONE; }
+    void turnState_SetPickACard_ToTakeFromOpponent() { mTurnState = TURNSTATE_TAKEACARDFROMOPPONENT; }
+    void turnState_SetPickACard_ToTakeFromOpponent_Confirm() { mTurnState = TURNSTATE_TAKEACARDFROMOPPONENT_CONFIRM; }
+    int turnState_Get() const { return mTurnState; }
+    bool turnState_isPICKACARD() const { return mTurnState == TURNSTATE_PICKACARD; }
+    bool turnState_isPLACESELECTEDCARD() const { return mTurnState == TURNSTATE_PLACESELECTEDTHECARD; }
+    // This side has the turn, and with the flag the match is also in its play state.
+    bool isMyTurn(bool andActuallyPlayingTheGameRightNowIn) const;
+    // Clears the turn, score, working state and the deck's picking between matches; the side's owner stays.
+    void reset_ForAboutToPlayAGame();
 };

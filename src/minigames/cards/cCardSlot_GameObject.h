@@ -27,19 +27,32 @@ public:
     std::array<cCard_GameObject*, MAX_CARDS_ONSLOT> mCardsOnSlot{};
     int mCardsOnSlot_Total = 0;
 
+    bool hasSpaceForMoreCards() const { return mCardsOnSlot_Total < MAX_CARDS_ONSLOT; }
     bool isFull() const { return mCardsOnSlot_Total >= MAX_CARDS_ONSLOT; }
-    cCard_GameObject* getTopCard() const {
-        return mCardsOnSlot_Total > 0 ? mCardsOnSlot[mCardsOnSlot_Total - 1] : nullptr;
+    bool is1AwayFromBeingFull() const { return mCardsOnSlot_Total == MAX_CARDS_ONSLOT - 1; }
+    // The stack's card at that place, 0 the bottom; none for a place not filled or past the stack.
+    cCard_GameObject* getCardSafe(int indexIn) const {
+        return indexIn >= 0 && indexIn < MAX_CARDS_ONSLOT && indexIn < mCardsOnSlot_Total
+                   ? mCardsOnSlot[static_cast<size_t>(indexIn)]
+                   : nullptr;
     }
-    void reset() {
+    cCard_GameObject* getTopCard() const { return getCardSafe(mCardsOnSlot_Total - 1); }
+    // Emptied when a match is set up; the table's label follows the count.
+    void reset_ForAboutToPlayAGame() {
         mCardsOnSlot.fill(nullptr);
         mCardsOnSlot_Total = 0;
+        syncStackLabel();
     }
+    // The table redraws the count label and flashes its colour plate after every change of the stack.
+    void syncStackLabel() { mStackLabel_Syncs++; }
+    int mStackLabel_Syncs = 0;
     // Pushes the card on top; false on a full stack.
     bool card_AddCard(cCard_GameObject* cardIn) {
-        if (!cardIn || isFull()) return false;
+        if (!cardIn || !hasSpaceForMoreCards()) return false;
+        cardIn->mCardSlot_CurrentlyOn = this;
         cardIn->mIndexOnSlot = mCardsOnSlot_Total;
         mCardsOnSlot[mCardsOnSlot_Total++] = cardIn;
+        syncStackLabel();
         return true;
     }
     // When any card on the stack shows another side, every card turns to that one; true when something turned.
@@ -51,6 +64,7 @@ public:
         // The whole stack turns over, the cards already of that side too.
         for (int i = 0; i < mCardsOnSlot_Total; i++)
             mCardsOnSlot[i]->animation_FlipColor____CallFromCardSlotOnly(winnerIn);
+        syncStackLabel();
         return true;
     }
     // The stack label: "2/3".

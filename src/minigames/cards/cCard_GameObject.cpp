@@ -193,6 +193,51 @@ float cCard_GameObject::shakeOffset() const {
     return std::sin(t * 6.0f * 3.14159265f) * SHAKE_AMPLITUDE * (1.0f - t);
 }
 
+void cCard_GameObject::setStat_AboutToUseForComparison_FromStatType(int statTypeIn) {
+    mStat_CurrentlyUsingForComparison =
+        mCardData && statTypeIn >= 0 && statTypeIn < 3 ? mCardData->mStat[static_cast<size_t>(statTypeIn)] : 0;
+}
+
+void cCard_GameObject::movement_GoTo(pf::Vec2 positionIn, bool immediately) {
+    pf::RectTransform* rt = mGameObject ? mGameObject->getComponent<pf::RectTransform>() : nullptr;
+    if (!rt) return;
+    if (immediately) {
+        mAutomove_IsActive = false;
+        mPercChanger_AutomoveX.setCurrentAndTarget_AsSame(positionIn.x);
+        mPercChanger_AutomoveY.setCurrentAndTarget_AsSame(positionIn.y);
+        rt->setAnchoredPosition(positionIn);
+        return;
+    }
+    const pf::Vec2 at = rt->anchoredPosition();
+    mPercChanger_AutomoveX.setTarget_AndResetDampeningTime(at.x, positionIn.x);
+    mPercChanger_AutomoveY.setTarget_AndResetDampeningTime(at.y, positionIn.y);
+    mAutomove_IsActive = true;
+}
+
+void cCard_GameObject::movement_GoTo_UnlessThere(pf::Vec2 positionIn) {
+    const pf::RectTransform* rt = mGameObject ? mGameObject->getComponent<pf::RectTransform>() : nullptr;
+    if (!rt) return;
+    const bool sameTarget =
+        mPercChanger_AutomoveX.mTarget == positionIn.x && mPercChanger_AutomoveY.mTarget == positionIn.y;
+    const pf::Vec2 at = rt->anchoredPosition();
+    if (sameTarget && (mAutomove_IsActive || (at.x == positionIn.x && at.y == positionIn.y))) return;
+    movement_GoTo(positionIn, false);
+}
+
+bool cCard_GameObject::movement_Update(float dtIn) {
+    pf::RectTransform* rt = mGameObject ? mGameObject->getComponent<pf::RectTransform>() : nullptr;
+    if (!mAutomove_IsActive || !rt) return false;
+    // From where the card stands now: a change of parent or a put-back may have placed it since the last frame.
+    const pf::Vec2 at = rt->anchoredPosition();
+    mPercChanger_AutomoveX.setCurrent(at.x);
+    mPercChanger_AutomoveY.setCurrent(at.y);
+    const bool x = mPercChanger_AutomoveX.updateLerp(dtIn);
+    const bool y = mPercChanger_AutomoveY.updateLerp(dtIn);
+    rt->setAnchoredPosition({mPercChanger_AutomoveX.mCurrent, mPercChanger_AutomoveY.mCurrent});
+    if (!x && !y) mAutomove_IsActive = false;
+    return mAutomove_IsActive;
+}
+
 void cCard_GameObject::rotation_Set(float degreesIn, bool immediately) {
     if (immediately) {
         mPercChanger_Rotation.setCurrentAndTarget_AsSame(degreesIn);

@@ -88,6 +88,11 @@ public:
     // Laid on a card of the other side: it sits lower on its stack while the two are compared, until the stack
     // turns (which sends it home) or it leaves the slot.
     bool mMovedDown_AboutToBeCompared = false;
+    // The glide to where the card is sent: both channels start from where it stands with their factor at 0, which
+    // grows by 2 a second, so every move ends within half a second.
+    bool mAutomove_IsActive = false;
+    cPercChanger mPercChanger_AutomoveX{0.0f, 2.0f, 0.0f};
+    cPercChanger mPercChanger_AutomoveY{0.0f, 2.0f, 0.0f};
     cPercChanger_Rotation mPercChanger_Rotation{0.0f, 50.0f, 0.0f};
     cPercChanger mPercChanger_Scale{1.0f, 1.0f, 0.0f};
     cPercChanger mPercChanger_Scale_ForFlip{1.0f, 6.0f, 0.0f};
@@ -137,6 +142,12 @@ public:
     void animation_FlipColor____CallFromCardSlotOnly(cCardGamePlayer* newOwnerIn);
     // The shake of a card that lost a battle without turning, with the lost-battle sound when asked.
     void animation_ShakeFromLostCardBattleFromSide(bool playSFX);
+    // Sends the card to a place in its parent's space: at once (any move stops), or as a move from where it stands.
+    void movement_GoTo(pf::Vec2 positionIn, bool immediately);
+    // One frame of the move; false once there is none.
+    bool movement_Update(float dtIn);
+    // Starts a move unless one is already going there, or the card is there.
+    void movement_GoTo_UnlessThere(pf::Vec2 positionIn);
     // The tilt's target; at once sets the angle too.
     void rotation_Set(float degreesIn, bool immediately);
     // One frame of the tilt, the pulse and the flip; the object's scale and rotation follow.
@@ -152,9 +163,25 @@ private:
 public:
     // The flag and the button's joypad reach move together, so a card off the row is skipped by the cursor.
     void setGUINavActive(bool valIn);
-    int32_t getTotalForComparison() const {
+    // The record's statistic of that index (0 left, 1 middle, 2 right) for the comparison; the bonus is the rules'.
+    void setStat_AboutToUseForComparison_FromStatType(int statTypeIn);
+    int32_t getStat_CurrentlyUsing_Total() const {
         return mStat_CurrentlyUsingForComparison + mStat_CurrentlyUsingForComparison_Extra;
     }
+    // Out of play: no slot, no flip, the joypad passes it by.
+    void state_SetNotPartOfGame() {
+        mMovedDown_AboutToBeCompared = false;
+        mState_Current = STATE_NOTPARTOFGAME;
+        mCardSlot_CurrentlyOn = nullptr;
+        mIndexOnSlot = 0;
+        mIsDoingFlipAnimation = false;
+        mFlip_ShownOwner = nullptr;
+        setGUINavActive(false);
+    }
+    int state_Get() const { return mState_Current; }
+    bool state_isInDeck() const { return mState_Current == STATE_INDECK; }
+    bool state_isSelected_AboutToPlace() const { return mState_Current == STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE; }
+    bool state_isOnCardSlot() const { return mState_Current == STATE_ONCARDSLOT; }
     void state_SetInDeck() {
         mMovedDown_AboutToBeCompared = false;
         mState_Current = STATE_INDECK;

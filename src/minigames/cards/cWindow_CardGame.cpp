@@ -53,8 +53,6 @@ constexpr float GAMEMESSAGE_Y = 192;
 // Where a deck row's cards go out of play, in the row's space.
 constexpr float OFFSCREEN_X = 1400;
 constexpr float OFFSCREEN_DROP = 160;
-// Cards glide home: the share of the way covered per second.
-constexpr float GLIDE_RATE = 12;
 constexpr pf::Color32 TEXT_COLOUR{240, 228, 200, 255};
 constexpr pf::Color32 BUTTON_COLOUR{92, 74, 48, 255};
 // An empty count reads dark on its greyed-out plate.
@@ -541,10 +539,12 @@ pf::Vec2 cWindow_CardGame::cardTargetPosition(const cCard_GameObject& cardIn) co
     }
     if (!d) return {0, rowY};
     // The row holds the cards in the deck or lifted, in index order; automatic picks land on their final places.
+    // A card the winner is choosing keeps its place, so the loser's row stands still and takes it back there.
     int k = 0, n = 0;
     for (const cCard_GameObject& c : d->mCards) {
         const bool inRow = c.mState_Current == cCard_GameObject::STATE_INDECK ||
-                           c.mState_Current == cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE;
+                           c.mState_Current == cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE ||
+                           c.mState_Current == cCard_GameObject::STATE_ABOUTTOTAKE;
         if (!inRow) continue;
         if (&c == &cardIn) k = n;
         n++;
@@ -572,11 +572,11 @@ pf::Vec2 offsetOf(pf::Object* o) {
 } // namespace
 
 void cWindow_CardGame::syncViews(bool immediately) {
-    const float share = immediately ? 1.0f : std::min(1.0f, GLIDE_RATE * pf::Time::unscaledDeltaTime());
+    const float dt = immediately ? 0.0f : pf::Time::unscaledDeltaTime();
     for (cCardDeck_GameObject* d : {&mDeck_Player1, &mDeck_Player2}) {
         pf::Object* rowParent = d == &mDeck_Player1 ? mTransform_Deck_P1 : mTransform_Deck_P2;
         for (cCard_GameObject& c : d->mCards)
-            syncViews_Card(d, rowParent, c, immediately, share);
+            syncViews_Card(d, rowParent, c, immediately, dt);
     }
     syncViews_SlotLabels(immediately);
     for (FadingPanel* panel : {&mFade_TurnDecider, &mFade_CardSlots, &mFade_TakeACard, &mFade_Rematch})
@@ -587,11 +587,11 @@ void cWindow_CardGame::syncViews(bool immediately) {
 }
 
 void cWindow_CardGame::syncViews_Card(const cCardDeck_GameObject* d, pf::Object* rowParent, cCard_GameObject& c,
-                                      bool immediately, float share) {
+                                      bool immediately, float dtIn) {
     if (!c.mGameObject) return;
     const bool shown = c.mCardData && c.mState_Current != cCard_GameObject::STATE_NOTPARTOFGAME;
     if (!shown) {
-        syncViews_LeavingCard(c, immediately, share);
+        syncViews_LeavingCard(c, immediately, dtIn);
         return;
     }
     // Dealt again before it got off the table: it comes in as a fresh deal.
@@ -640,18 +640,24 @@ void cWindow_CardGame::syncViews_Card(const cCardDeck_GameObject* d, pf::Object*
         target.y += 1.4f * std::fabs(step) * static_cast<float>(c.mIndexOnSlot + 1);
     }
     const pf::Vec2 local{target.x - base.x, target.y - base.y};
-    const pf::Vec2 at = rt->anchoredPosition();
     const float shake = c.shakeOffset();
     if (shake != 0.0f || c.mShake_Offset != 0.0f) {
         // The shake swings about the card's place, never dragging the glide along.
+        c.movement_GoTo(local, true);
         rt->setAnchoredPosition({local.x + shake, local.y});
         c.mShake_Offset = shake;
         return;
     }
-    rt->setAnchoredPosition({at.x + (local.x - at.x) * share, at.y + (local.y - at.y) * share});
+    if (immediately) {
+        c.movement_GoTo(local, true);
+        return;
+    }
+    // A new place (or a card put somewhere else meanwhile) starts a move from where the card stands.
+    c.movement_GoTo_UnlessThere(local);
+    c.movement_Update(dtIn);
 }
 
-void cWindow_CardGame::syncViews_LeavingCard(cCard_GameObject& c, bool immediately, float share) {
+void cWindow_CardGame::syncViews_LeavingCard(cCard_GameObject& c, bool immediately, float dtIn) {
     // A card leaving play that is still on the table goes off screen by its row before it is hidden.
     const cCardDeck_GameObject* to = c.mLeaving_ToDeck;
     pf::Object* toRow = to ? to->mGameObject : nullptr;
@@ -665,11 +671,8 @@ void cWindow_CardGame::syncViews_LeavingCard(cCard_GameObject& c, bool immediate
             c.mGameObject->setAsLastSibling();
         }
         const pf::Vec2 spot = to->offScreenCardLocation();
-        const pf::Vec2 at = rt->anchoredPosition();
-        const pf::Vec2 next{at.x + (spot.x - at.x) * share, at.y + (spot.y - at.y) * share};
-        rt->setAnchoredPosition(next);
-        if (std::fabs(next.x - spot.x) + std::fabs(next.y - spot.y) > OFFSCREEN_ARRIVED || !c.leaving_HasFaded())
-            return;
+        c.movement_GoTo_UnlessThere(spot);
+        if (c.movement_Update(dtIn) || !c.leaving_HasFaded()) return;
     }
     c.animation_LeaveEnd();
 }
@@ -679,12 +682,12 @@ void cWindow_CardGame::syncViews_SlotLabels(bool immediately) {
         const size_t k = static_cast<size_t>(i);
         const cCardSlot_GameObject& s = mCardSlots[k];
         // The stack is its bottom card's side: the card just laid on it may still be of the other.
-        const cCard_GameObject* bottom = s.mCardsOnSlot_Total > 0 ? s.mCardsOnSlot[0] : nullptr;
+        const cCard_GameObject* bottom = s.getCardSafe(0);
         const cCardGamePlayer* owner = bottom ? bottom->mBelongsToPlayer : nullptr;
-        const bool changed =
-            s.mCardsOnSlot_Total != mCardSlot_LabelShown_Total[k] || owner != mCardSlot_LabelShown_Owner[k];
-        mCardSlot_LabelShown_Total[k] = s.mCardsOnSlot_Total;
-        mCardSlot_LabelShown_Owner[k] = owner;
+        // A card laid on the stack, a turned stack and an emptied slot each flash the plate, even when its colour
+        // and count stay as they were.
+        const bool changed = s.mStackLabel_Syncs != mCardSlot_LabelShown_Syncs[k];
+        mCardSlot_LabelShown_Syncs[k] = s.mStackLabel_Syncs;
         if (pf::Label* l = mCardSlot_Label[k]) {
             const std::string t = std::to_string(s.mCardsOnSlot_Total) + "/" + std::to_string(s.getCountLabelMax());
             if (l->text() != t) l->setText(t);
@@ -802,7 +805,7 @@ void cWindow_CardGame::takeACard_Show_AsConfirm() {
         // The loser is the side whose deck the card lies in.
         const cCardGamePlayer* loser = chosen->mLinkedCardDeck && chosen->mLinkedCardDeck->mLinkedPlayer
                                            ? chosen->mLinkedCardDeck->mLinkedPlayer
-                                           : M::getOtherPlayer(w);
+                                           : M::getOtherCardGamePlayer(w);
         if (loser->mLinkedCardInventory)
             loser->mLinkedCardInventory->getInformationAboutCard(chosen->mCardData, fromPlayer, unique);
         const int owned = w->mLinkedCardInventory ? w->mLinkedCardInventory->getQuantityOwned(chosen->mCardData) : 0;
@@ -1002,13 +1005,11 @@ void cWindow_CardGame::button_HandleCancelOrBackRequest(cClickInfo* clickInfoIn)
     cCardGamePlayer* side = M::getCardGamePlayerFromPlayerOrCharacter(mLinkedPlayer, nullptr);
     if (clickInfoIn && clickInfoIn->mJoypad_Cancel && side && side == M::mCurrentGame_CurrentTurnPlayer) {
         if (M::mState_Current != M::STATE_PLAY_GAME) return;
-        if (cCard_GameObject* lifted = side->mDeck ? side->mDeck->getFirstCardInState(
+        if (cCard_GameObject* lifted = side->mDeck ? side->mDeck->getCard_WhichHasState(
                                                          cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE)
                                                    : nullptr) {
+            // Only the card goes down: the side may still pick again, and the full slots stay marked until it lays one.
             side->mDeck->animation_PutCardBackInDeck(lifted);
-            side->mTurnState = cCardGamePlayer::TURNSTATE_PICKACARD;
-            // Nothing is held up to place any more.
-            cantPlaceHolders_SetAllHidden(false);
             // The cursor stays on the card just put down, so a second look at it is one press away.
             M::setWindowPlayerAndGUINavForPlayerBasedOnState(side, false, lifted);
             return;

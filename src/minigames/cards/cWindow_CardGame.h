@@ -66,8 +66,6 @@ public:
     static constexpr const char* CHILD_DECK_P2 = "deckPlayer2";
     static constexpr const char* CHILD_TAKEACARDSLOT = "slotTakeACard";
     static constexpr float DECIDER_POINTER_RADIUS = 58.0f;
-    // How near that spot a leaving card counts as gone.
-    static constexpr float OFFSCREEN_ARRIVED = 4.0f;
     // Multipliers of the faders' speed: the decider and the board come in slower than they leave.
     static constexpr float FADE_SPEED_PANEL_IN = 0.7f;
     static constexpr float FADE_SPEED_PANEL_OUT = 0.9f;
@@ -99,11 +97,11 @@ public:
     cGUIButton* mCurrentDefaultButton = nullptr;
     std::array<cGUIButton*, MAX_CARDSLOTS> mCardSlot_Button{};
     std::array<pf::Label*, MAX_CARDSLOTS> mCardSlot_Label{};
-    // Each count's plate in its stack's colour, flashed when the count or the colour changes; what it last showed.
+    // Each count's plate in its stack's colour, flashed whenever its stack changes.
     std::array<pf::Image*, MAX_CARDSLOTS> mCardSlot_LabelColour{};
     std::array<cGUIModule_CanvasGroupFader*, MAX_CARDSLOTS> mCardSlot_LabelColour_CanvasFader{};
-    std::array<int, MAX_CARDSLOTS> mCardSlot_LabelShown_Total{};
-    std::array<const cCardGamePlayer*, MAX_CARDSLOTS> mCardSlot_LabelShown_Owner{};
+    // The slot's label syncs last drawn: each new one flashes the colour plate.
+    std::array<int, MAX_CARDSLOTS> mCardSlot_LabelShown_Syncs{};
     pf::Object* mTransform_CardSlots = nullptr;
     pf::Object* mTransform_Deck_P1 = nullptr;
     pf::Object* mTransform_Deck_P2 = nullptr;
@@ -231,7 +229,7 @@ public:
     }
     void resetBoard() {
         for (int i = 0; i < MAX_CARDSLOTS; i++) {
-            mCardSlots[static_cast<size_t>(i)].reset();
+            mCardSlots[static_cast<size_t>(i)].reset_ForAboutToPlayAGame();
             mCardSlots[static_cast<size_t>(i)].mIndexInArray = i;
         }
     }
@@ -293,8 +291,8 @@ private:
     void fullyInit_JoypadNavigation();
     // One card of a row drawn: on its way to its place, or, out of play, leaving the table by its row.
     void syncViews_Card(const cCardDeck_GameObject* d, pf::Object* rowParent, cCard_GameObject& c, bool immediately,
-                        float share);
-    void syncViews_LeavingCard(cCard_GameObject& c, bool immediately, float share);
+                        float dtIn);
+    void syncViews_LeavingCard(cCard_GameObject& c, bool immediately, float dtIn);
     void syncViews_SlotLabels(bool immediately);
     void syncViews_GameMessage(bool immediately);
     void syncScores_Sub(pf::Label* labelIn, cGUIModule_CanvasGroupFader* faderIn, int scoreIn, bool forceFlashIn);

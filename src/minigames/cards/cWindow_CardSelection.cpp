@@ -94,14 +94,14 @@ void cWindow_CardSelection::setLinkedCardPlayer_AndSetActive(cCardGamePlayer* p)
         return;
     }
     w->mLinkedCardPlayer = p;
-    w->setPlayer(p->getSeat());
+    w->setPlayer(p->getPlayer());
     // A window already open for the other side opens afresh for this one.
     if (w->mIsActive) {
         w->onActivated();
     } else {
         w->setActive_OverrideWindowType(true, true, WINDOWTYPE_NONCRITICAL);
     }
-    if (p->mBelongTo_Player) DBTutorialBH::notify_CardTutorial(p->getSeat(), false);
+    if (p->mBelongTo_Player) DBTutorialBH::notify_CardTutorial(p->getPlayer(), false);
 }
 
 void cWindow_CardSelection::closeForCardGame() {
@@ -374,7 +374,7 @@ void cWindow_CardSelection::sync_MenuPanel() {
 void cWindow_CardSelection::acceptCards_ForceSync() {
     cCardDeck_GameObject* d = linkedDeck();
     cGUIButton* own = nullptr;
-    if (d && d->mPickingCards_TotalPicked >= cCardDeck_GameObject::MAX_CARDS)
+    if (d && d->cardPicking_hasPickedAllCards())
         own = mLinkedCardPlayer == &cCardGameManager::mPlayer1 ? mAcceptCards_Button_P1 : mAcceptCards_Button_P2;
     for (cGUIButton* b : {mAcceptCards_Button_P1, mAcceptCards_Button_P2}) {
         if (!b) continue;
@@ -739,7 +739,7 @@ void cWindow_CardSelection::button_HandleCancelOrBackRequest(cClickInfo* clickIn
     sfx_PlayGenericBack();
     cCardDeck_GameObject* d = linkedDeck();
     if (d && clickInfoIn && clickInfoIn->mJoypad_Cancel && d->mPickingCards_TotalPicked > 0) {
-        cCard_GameObject* last = &d->mCards[static_cast<size_t>(d->mPickingCards_TotalPicked - 1)];
+        cCard_GameObject* last = d->getCardSafe(d->mPickingCards_TotalPicked - 1);
         cCardGameManager::game_RequestPickCard_CardPicking_PutCardBack(last, mLinkedPlayer);
         if (clickInfoIn->mJoypad) clickInfoIn->mJoypad->guiNav_LookForNewOnSameWindow_IfCurrentButtonIsNoLongerActive();
         return;

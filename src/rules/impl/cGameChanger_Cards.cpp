@@ -72,6 +72,10 @@ void cGameChanger::cardGame_Stat_GamesWonIncrease(cCardGamePlayer* c) {
     }
 }
 
+void cGameChanger::cardGame_NotifyGameWon(cCardGamePlayer* c) {
+    if (cCardInventory_Player* col = collectionOf(c)) DBAchievementBH::notify_CardGameWon(col);
+}
+
 void cGameChanger::cardGame_Stat_GamesLostIncrease(cCardGamePlayer* c) {
     if (cCardInventory_Player* col = collectionOf(c)) cUtil::counter_Increase(col->mStat_TotalGamesLost);
 }

@@ -113,7 +113,7 @@ bool cGameChanger::companion_ToggleControlling(cPlayer* sourcePlayer, bool isFro
         mount_RequestExit(e, nullptr, true);
     }
     if (sourcePlayer->mPlayerWindow) sourcePlayer->mPlayerWindow->sync_SyncAllPlayerWindows_Everything(true);
-    cPlayer* other = sourcePlayer->getOtherPlayer();
+    cPlayer* other = sourcePlayer->getOtherCardGamePlayer();
     if (other && other->mIsActive_ && other->mPlayerWindow)
         other->mPlayerWindow->sync_SyncAllPlayerWindows_Everything(true);
     cEntity* lastHit = a->mPlayerData->mAI_LastHitEntity;

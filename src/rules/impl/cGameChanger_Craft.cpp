@@ -96,7 +96,7 @@ void cGameChanger::craft_ShowWindow(cEntity* interactingEntityIn, cMapObject* st
     const cMapPosition& station = *stationIn->mMapPosition;
     cRecipeActivity* a = cRecipeActivity::findFromMapPosition(station);
     if (!a) {
-        cPlayer* other = cPlayer::getOtherPlayer(p);
+        cPlayer* other = cPlayer::getOtherCardGamePlayer(p);
         cWindow_Crafting* ow = other && other->mIsActive_ ? cWindow_Crafting::getForPlayer(other) : nullptr;
         if (ow && ow->mIsActive && ow->mMapPosition_Source_Mem.mMapIndex == station.mMapIndex &&
             ow->mMapPosition_Source_Mem.isInRange(station, cRecipeActivity::STATION_RANGE_TILES,

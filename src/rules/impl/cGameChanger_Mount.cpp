@@ -242,7 +242,7 @@ void cGameChanger::mount_ExitIMMEDIATELY_NoAnimation(cEntity* e, bool fromExitin
 // ---- Bringing the others along ----
 
 void cGameChanger::mount_PutAllOtherPlayersInMounts(cPlayer* sourcePlayer, cEntity*, cEntity* sourceRidingOnEntity) {
-    cPlayer* other = sourcePlayer ? sourcePlayer->getOtherPlayer() : nullptr;
+    cPlayer* other = sourcePlayer ? sourcePlayer->getOtherCardGamePlayer() : nullptr;
     if (!other || !other->mIsActive_) return;
     cEntity* o = other->mCurrentlyControllingEntity;
     if (!o || !o->mIsActive || o->mIsDead) return;

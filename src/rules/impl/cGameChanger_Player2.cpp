@@ -223,7 +223,7 @@ void cGameChanger::player_HandlePlayerOutOfCameraBounds(cPlayer* p) {
         cEntity* e = livingEntity(seat);
         if (!e || !e->mPlayerData || e->mPlayerData->mTimeSinceLastMoved <= 5.0f) continue;
         // The one standing still is pulled to the one who walked away.
-        cPlayer* other = seat->getOtherPlayer();
+        cPlayer* other = seat->getOtherCardGamePlayer();
         if (livingEntity(other)) anchor = other;
     }
     if (!anchor) anchor = cPlayer::mMainPlayer;

@@ -178,7 +178,7 @@ TEST(CardChallengeRun, AnAshwickCharacterWithADeckIsChallengedAndTheMatchIsPlaye
             cCardGamePlayer& me = M::mPlayer1;
             if (!routedTried && M::mCurrentGame_CurrentTurnPlayer == &me &&
                 me.mTurnState == cCardGamePlayer::TURNSTATE_PICKACARD && f % 20 == 0) {
-                if (cCard_GameObject* c = me.mDeck->getFirstCardInState(cCard_GameObject::STATE_INDECK)) {
+                if (cCard_GameObject* c = me.mDeck->getCard_WhichHasState(cCard_GameObject::STATE_INDECK)) {
                     routedTried = true;
                     cClickInfo click(p);
                     table->button_CheckClicks(click.setAsMouse_LeftClick(c->mButton->screenPosition()));

@@ -9,6 +9,7 @@
 
 #include "ambience/cAudioClipGroup.h"
 #include "ambience/cAudioSFXBH.h"
+#include "content/DBAchievementBH.h"
 #include "content/DBElementBH.h"
 #include "core/cGameTimer.h"
 #include "core/cStepTrace.h"
@@ -241,7 +242,7 @@ TEST_F(CardMatch, AnElementBonusCanTurnABattle) {
     cCard_GameObject* placed = lay(M::mPlayer1, 0, row(0, 0, 4, DBElementBH::rDark));
     // 4 against 6 + 3 (Light over Dark).
     EXPECT_EQ(M::game_CompareCards_Final_AndGetWinner(placed, other), &M::mPlayer2);
-    EXPECT_EQ(other->getTotalForComparison(), 9);
+    EXPECT_EQ(other->getStat_CurrentlyUsing_Total(), 9);
     placed->mCardData->mElement = DBElementBH::rFire;
     other->mCardData->mElement = nullptr;
     // 4 + 2 against 6: a tie, kept by the placed card.
@@ -442,6 +443,31 @@ TEST_F(CardMatch, TakeACardRefusalsAndTheHandOver) {
     EXPECT_EQ(M::mState_Current, M::STATE_TAKE_CARD_FROM_OPPONENT_COMPLETE);
     ASSERT_EQ(heroPile.mAdded.size(), 1u);
     EXPECT_EQ(heroPile.mAdded[0], flipped->mCardData);
+}
+
+// A human winner who takes the card has its won count looked at by the card-win achievements there and then, as
+// a computer winner has not.
+TEST_F(CardMatch, TakingTheCardAfterAWinCountsTheWinForTheAchievements) {
+    DBAchievementBH achievements;
+    achievements.loadDatabase();
+    ASSERT_NE(DBAchievementBH::aCard_Win1Match, nullptr);
+    sitDown();
+    hero->mCardInventory->mStat_TotalGamesWon = 1;
+    for (bool humanWins : {false, true}) {
+        cCardGamePlayer& winner = humanWins ? M::mPlayer1 : M::mPlayer2;
+        cCardGamePlayer& loser = humanWins ? M::mPlayer2 : M::mPlayer1;
+        winner.mIsWinner = true;
+        loser.mIsWinner = false;
+        M::mCurrentGame_Winner = &winner;
+        M::mState_Current = M::STATE_TAKE_CARD_FROM_OPPONENT;
+        cCard_GameObject* won = inDeck(loser, row(2, 2, 2));
+        won->mBelongsToPlayer = &winner;
+        ASSERT_TRUE(M::game_RequestPickCard_ForTakeCard(won, humanWins ? &seat : nullptr, true));
+        M::game_RequestPickCard_ForTakeCard_ConfirmCurrentCard(humanWins ? &seat : nullptr);
+        ASSERT_EQ(M::mState_Current, M::STATE_TAKE_CARD_FROM_OPPONENT_COMPLETE);
+        EXPECT_EQ(DBAchievementBH::aCard_Win1Match->mHasBeenAchieved_ThisSession, humanWins)
+            << (humanWins ? "the human took its card" : "the computer's take counts nothing for the human");
+    }
 }
 
 // Every card that travels is heard: dealt into a row by hand or by the draw, laid on a slot, lifted out of the
@@ -927,6 +953,64 @@ TEST_F(CardMatch, TheLookupsAnswerPlayer2ForEveryoneButPlayer1AndAskTheHumanAcro
     mine->mBelongsToPlayer = &M::mPlayer2;
     EXPECT_FALSE(M::game_RequestPickCard(M::mPlayer1.mDeck, mine, &other, true));
     EXPECT_TRUE(mLog.contains("111 - Can't pick card ~ You aren't playing"));
+}
+
+// A computer turn as the manager ticks it: the hand-over pause of 0.4 to 0.68 s, two to five trial picks each
+// followed by 0.17 to 0.85 s, the chosen card picked (0.1 to 0.3 s) and placed; the take and its confirmation wait
+// 1.2 s and 2 s.
+TEST_F(CardMatch, AComputerTurnTriesTwoToFiveCardsThenPlacesOneWithItsPauses) {
+    for (int seed = 0; seed < 30; seed++) {
+        pf::Random::global().seed(seed);
+        sitDown();
+        for (int i = 0; i < 9; i++)
+            inDeck(M::mPlayer2, row(1 + i % 5, 2, 3));
+        M::mState_Current = M::STATE_PLAY_GAME;
+        M::mState_Sub = 0;
+        M::mCurrentGame_CurrentTurnPlayer = &M::mPlayer2;
+        M::mPlayer2.mTurnState = cCardGamePlayer::TURNSTATE_PICKACARD;
+        cCardAI::setAIPlayerJustAboutToStartTurn(&M::mPlayer2);
+        EXPECT_EQ(M::mPlayer2.mAIState, cCardAI::AI_STATE___STARTING_TURN);
+        EXPECT_GE(M::mState_PauseUpdateForTime, 0.4f);
+        EXPECT_LE(M::mState_PauseUpdateForTime, 0.68f + 1e-5f);
+        M::mState_PauseUpdateForTime = 0;
+        cCardAI::update_AI(&M::mPlayer2);
+        EXPECT_TRUE(mLog.contains("AI State=1"));
+        EXPECT_EQ(M::mPlayer2.mAIState, cCardAI::AI_STATE___THINKING);
+        const int trials = M::mPlayer2.mAIState_Sub;
+        EXPECT_GE(trials, 2);
+        EXPECT_LE(trials, 5);
+        EXPECT_EQ(M::mState_PauseUpdateForTime, 0.0f) << "no delay";
+        int thinks = 0;
+        while (M::mPlayer2.mAIState == cCardAI::AI_STATE___THINKING && thinks < 20) {
+            cCardAI::update_AI(&M::mPlayer2);
+            thinks++;
+            EXPECT_GE(M::mState_PauseUpdateForTime, 0.17f - 1e-5f);
+            EXPECT_LE(M::mState_PauseUpdateForTime, 0.85f + 1e-5f);
+            M::mState_PauseUpdateForTime = 0;
+        }
+        EXPECT_EQ(thinks, trials);
+        EXPECT_EQ(M::mPlayer2.mAIState, cCardAI::AI_STATE___MAKE_A_MOVE);
+        EXPECT_EQ(M::mPlayer2.mTurnState, cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD);
+        cCardAI::update_AI(&M::mPlayer2);
+        EXPECT_EQ(M::mPlayer2.mAIState, cCardAI::AI_STATE___MAKE_A_MOVE_COMMIT);
+        EXPECT_GE(M::mState_PauseUpdateForTime, 0.1f - 1e-5f);
+        EXPECT_LE(M::mState_PauseUpdateForTime, 0.3f + 1e-5f);
+        cCardAI::update_AI(&M::mPlayer2);
+        EXPECT_EQ(M::mPlayer2.mAIState, cCardAI::AI_STATE___DONE);
+        EXPECT_EQ(M::mPlayer2.mTurnState, cCardGamePlayer::TURNSTATE_DONE);
+        EXPECT_EQ(M::mState_Sub, M::SUBSTATE_PLAYGAME_PROCESS_CARDJUSTBEENPLACED);
+        EXPECT_FLOAT_EQ(M::mState_PauseUpdateForTime, 0.3f);
+        // Take a card: 1.2 s, then confirm 2.0 s.
+        cCardAI::setAIPlayerJustAboutToTakeOpponentCard(&M::mPlayer2);
+        EXPECT_EQ(M::mPlayer2.mAIState, cCardAI::AI_STATE___TAKEACARD);
+        EXPECT_FLOAT_EQ(M::mState_PauseUpdateForTime, 1.2f);
+        cCardAI::setAIPlayerJustAboutToTakeOpponentCard_Confirm(&M::mPlayer2);
+        EXPECT_EQ(M::mPlayer2.mAIState, cCardAI::AI_STATE___TAKEACARD_CONFIRM);
+        EXPECT_FLOAT_EQ(M::mState_PauseUpdateForTime, 2.0f);
+        M::mPlayer1.mDeck->animation_HideAll(true);
+        M::mPlayer2.mDeck->animation_HideAll(true);
+        mLog.lines.clear();
+    }
 }
 
 } // namespace

@@ -703,4 +703,34 @@ TEST_F(CardSelection, ALayoutWithoutAnOptionalPartLeavesItOutWithOneLine) {
         EXPECT_TRUE(win->button_HandleClick(nullptr, pad(false, false, false, true)));
     }
 }
+
+// The title and the window's height by context: the player menu's own title at 0.45, player 1's above at 0.44,
+// player 2's below at 0.56; the statistics line is the collection's; a joypad coming in lands on the first grid
+// card, or on the first preset while the presets are shown.
+TEST_F(CardSelection, TheTitleAndThePlaceFollowTheSideAndAJoypadLandsOnTheShownPicker) {
+    own(0, 0, 9);
+    openFromMenu();
+    EXPECT_FLOAT_EQ(w->mPositionAnchorY, 0.45f);
+    EXPECT_TRUE(w->mTitle_GameObject_Top && w->mTitle_GameObject_Top->activeSelf());
+    EXPECT_FALSE(w->mTitle_GameObject_Bottom && w->mTitle_GameObject_Bottom->activeSelf());
+    EXPECT_EQ(w->mTitle_Text_Top->text(), cLanguage::CARDGAME_CARDSELECTION_MAINTITLE_FROMPLAYERMENU(world.data()));
+    ASSERT_NE(w->mMenuPanel_CardGameStats, nullptr);
+    EXPECT_EQ(w->mMenuPanel_CardGameStats->text(), cLanguage::CARDGAME_CARDSELECTION_MENUPANEL_GETPLAYERSTATS(col));
+    EXPECT_EQ(w->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), w->mCardPicker_CardContainer[0].mButton);
+    w->setActive(false, true);
+    openForMatch();
+    EXPECT_FLOAT_EQ(w->mPositionAnchorY, 0.44f);
+    EXPECT_TRUE(w->mTitle_GameObject_Top->activeSelf());
+    EXPECT_EQ(w->mTitle_Text_Top->text(), cLanguage::CARDGAME_CARDSELECTION_MAINTITLE(&M::mPlayer1));
+    w->button_HandleMenuButtonClicked(W::MENUPANEL_BUTTONID_PICKDECK);
+    EXPECT_EQ(w->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), w->mDeckPicker_Button[0]);
+    w->setActive(false, true);
+    M::mState_Current = M::STATE_PICK_CARDS___PLAYER_2;
+    W::setLinkedCardPlayer_AndSetActive(&M::mPlayer2);
+    EXPECT_FLOAT_EQ(w->mPositionAnchorY, 0.56f);
+    EXPECT_FALSE(w->mTitle_GameObject_Top->activeSelf());
+    ASSERT_NE(w->mTitle_GameObject_Bottom, nullptr);
+    EXPECT_TRUE(w->mTitle_GameObject_Bottom->activeSelf());
+}
+
 } // namespace

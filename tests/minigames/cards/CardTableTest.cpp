@@ -141,6 +141,186 @@ TEST_F(CardTable, TheDeckRowIsCentredOnItsPicksAndAutomaticPicksLandOnTheirFinal
     EXPECT_FLOAT_EQ(t->cardTargetPosition(d.mCards[1]).y, y + 20);
 }
 
+// While the winner looks over the loser's row, the chosen card goes to the take-a-card slot and the rest of that
+// row stands still: choosing another card or none brings it back to the very place it left.
+TEST_F(CardTable, TheLosersRowStandsStillWhileTheWinnerChoosesACard) {
+    cCardDeck_GameObject& loser = t->mDeck_Player2;
+    for (int f = 0; f < cCardDeck_GameObject::MAX_CARDS; f++)
+        inDeck(loser, f)->mBelongsToPlayer = &M::mPlayer1;
+    M::mState_Current = M::STATE_TAKE_CARD_FROM_OPPONENT;
+    M::mPlayer1.mIsWinner = true;
+    M::mCurrentGame_Winner = &M::mPlayer1;
+    std::vector<pf::Vec2> home;
+    for (const cCard_GameObject& c : loser.mCards)
+        home.push_back(t->cardTargetPosition(c));
+    auto expectRowAtHome = [&](const cCard_GameObject* chosenIn, const char* when) {
+        for (size_t k = 0; k < loser.mCards.size(); k++) {
+            if (&loser.mCards[k] == chosenIn) continue;
+            EXPECT_FLOAT_EQ(t->cardTargetPosition(loser.mCards[k]).x, home[k].x) << when << ", card " << k;
+            EXPECT_FLOAT_EQ(t->cardTargetPosition(loser.mCards[k]).y, home[k].y) << when << ", card " << k;
+        }
+    };
+    cCard_GameObject* first = &loser.mCards[3];
+    ASSERT_TRUE(M::game_RequestPickCard_ForTakeCard(first, world.seat, true));
+    EXPECT_EQ(first->mState_Current, cCard_GameObject::STATE_ABOUTTOTAKE);
+    EXPECT_NE(t->cardTargetPosition(*first).x, home[3].x) << "the chosen card lies on the take-a-card slot";
+    expectRowAtHome(first, "one card chosen");
+    // Another card: the first goes back to its own place, the second leaves its place empty.
+    M::game_RequestPickCard_ForTakeCard_PutCurrentCardBack(world.seat);
+    cCard_GameObject* second = &loser.mCards[7];
+    ASSERT_TRUE(M::game_RequestPickCard_ForTakeCard(second, world.seat, true));
+    expectRowAtHome(second, "another card chosen");
+    M::game_RequestPickCard_ForTakeCard_PutCurrentCardBack(world.seat);
+    expectRowAtHome(nullptr, "the choice put back");
+    loser.animation_HideAll(true);
+}
+
+// A side that has no cards of its own still gets a row when its deck is drawn: each card a row of the whole card
+// table, drawn evenly, until all nine are there.
+TEST_F(CardTable, ASideWithoutAnInventoryDrawsItsRowFromTheWholeTable) {
+    cCardDeck_GameObject& d = t->mDeck_Player2;
+    ASSERT_EQ(M::mPlayer2.mLinkedCardInventory, nullptr);
+    pf::Random::global().seed(19);
+    std::vector<int> drawn(static_cast<size_t>(DBCard::mTotal), 0);
+    for (int round = 0; round < 40; round++) {
+        d.animation_HideAll(true);
+        for (int k = 0; k < cCardDeck_GameObject::MAX_CARDS; k++) {
+            cCard_GameObject* c = d.cardPicking_RandomlyPickNextCard();
+            ASSERT_EQ(c, &d.mCards[static_cast<size_t>(k)]) << "the next free view";
+            ASSERT_NE(c->mCardData, nullptr);
+            ASSERT_EQ(DBCard::get(c->mCardData->mIndexInDatabase), c->mCardData);
+            drawn[static_cast<size_t>(c->mCardData->mIndexInDatabase)]++;
+            EXPECT_EQ(d.mPickingCards_TotalPicked, k + 1);
+            EXPECT_EQ(c->mState_Current, cCard_GameObject::STATE_INDECK);
+        }
+        EXPECT_EQ(d.cardPicking_RandomlyPickNextCard(), nullptr) << "all nine are picked";
+    }
+    for (size_t id = 0; id < drawn.size(); id++)
+        EXPECT_GT(drawn[id], 0) << "row " << id << " of 360 draws over 30 rows";
+    d.animation_HideAll(true);
+}
+
+// What a slot and a deck answer about their places: a slot's stack by its entries, its room by its count; a
+// deck's views by index and by state.
+TEST_F(CardTable, SlotsAndDecksAnswerForTheirPlacesAndNoneOutsideThem) {
+    cCardSlot_GameObject* s = t->getCardSlotSafe(2);
+    struct Count {
+        bool space, full, oneAway;
+    };
+    const std::vector<Count> byTotal{
+        {true, false, false}, {true, false, false}, {true, false, true}, {false, true, false}};
+    std::vector<cCard_GameObject*> laid;
+    for (int total = 0; total <= cCardSlot_GameObject::MAX_CARDS_ONSLOT; total++) {
+        if (total > 0) laid.push_back(onSlot(t->mDeck_Player1, total, 2, &M::mPlayer1));
+        const Count& want = byTotal[static_cast<size_t>(total)];
+        EXPECT_EQ(s->hasSpaceForMoreCards(), want.space) << total << " cards";
+        EXPECT_EQ(s->isFull(), want.full) << total << " cards";
+        EXPECT_EQ(s->is1AwayFromBeingFull(), want.oneAway) << total << " cards";
+        for (int i = -1; i <= cCardSlot_GameObject::MAX_CARDS_ONSLOT; i++)
+            EXPECT_EQ(s->getCardSafe(i), i >= 0 && i < total ? laid[static_cast<size_t>(i)] : nullptr)
+                << "entry " << i << " of " << total;
+    }
+    cCardDeck_GameObject& d = t->mDeck_Player2;
+    for (int i : {-1, 0, 8, 9, 100})
+        EXPECT_EQ(d.getCardSafe(i), i >= 0 && i < 9 ? &d.mCards[static_cast<size_t>(i)] : nullptr) << "view " << i;
+    for (int f = 0; f < 4; f++)
+        inDeck(d, f);
+    EXPECT_EQ(d.getCard_WhichHasState(cCard_GameObject::STATE_INDECK), &d.mCards[0]);
+    EXPECT_EQ(d.getCard_WhichHasState(cCard_GameObject::STATE_NOTPARTOFGAME), &d.mCards[4]);
+    EXPECT_EQ(d.getCard_WhichHasState(cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE), nullptr);
+    d.mCards[2].state_SetHasBeenSelectedFromDeck_AboutToPlace();
+    EXPECT_EQ(d.getCard_WhichHasState(cCard_GameObject::STATE_HASBEENSELECTEDFROMDECK_ABOUTOTPLACE), &d.mCards[2]);
+    for (cCardDeck_GameObject* deck : {&t->mDeck_Player1, &t->mDeck_Player2})
+        deck->animation_HideAll(true);
+    t->getCardSlotSafe(2)->reset_ForAboutToPlayAGame();
+}
+
+// A card sent somewhere glides there from where it stands and is there within half a second (30 frames at 60 a
+// second): lifted, laid on a slot, put back in its row, gone off to its row's spot.
+TEST_F(CardTable, EveryMoveOfACardEndsOnItsPlaceWithinHalfASecond) {
+    cCardDeck_GameObject& d = t->mDeck_Player1;
+    M::mState_Current = M::STATE_PLAY_GAME;
+    t->cardSlots_Show(false);
+    for (int f = 0; f < 3; f++)
+        inDeck(d, f);
+    t->syncViews(true);
+    cCard_GameObject& c = d.mCards[0];
+    auto* rt = c.mGameObject->getComponent<pf::RectTransform>();
+    // Frames until the card stands still, and where it stopped against where it was sent.
+    auto glide = [&](const char* what) {
+        const pf::Vec2 from = rt->anchoredPosition();
+        int still = 0;
+        pf::Vec2 last = from;
+        for (int i = 1; i <= 120; i++) {
+            frames(1);
+            const pf::Vec2 at = rt->anchoredPosition();
+            if (at.x != last.x || at.y != last.y) still = i;
+            last = at;
+        }
+        EXPECT_TRUE(from.x != last.x || from.y != last.y) << what << ": the card moved";
+        EXPECT_LE(still, 31) << what;
+        return last;
+    };
+    c.state_SetHasBeenSelectedFromDeck_AboutToPlace();
+    const pf::Vec2 lifted = glide("lifted");
+    EXPECT_FLOAT_EQ(lifted.y - t->cardTargetPosition(c).y, -t->cardTargetPosition(d.mCards[1]).y)
+        << "the lifted card stops at its place above the row";
+    c.state_SetOnCardSlot(t->getCardSlotSafe(2));
+    t->getCardSlotSafe(2)->card_AddCard(&c);
+    glide("laid on a slot");
+    d.animation_PutAllBackInDeckFromAboutToTakeCardFromOpponent(&M::mPlayer1);
+    glide("gathered back");
+    d.animation_HideAll(false);
+    glide("leaving");
+    EXPECT_FALSE(c.mGameObject->activeSelf()) << "gone once it got there";
+    t->getCardSlotSafe(2)->reset_ForAboutToPlayAGame();
+}
+
+// Putting back the middle card of five: each record to its right moves one view to the left and starts from where
+// that view stood on screen, so the cards are seen closing the gap rather than jumping into it.
+TEST_F(CardTable, ACardPutBackWhilePickingLetsTheRestSlideIntoTheGap) {
+    cCardDeck_GameObject& d = t->mDeck_Player1;
+    M::mState_Current = M::STATE_PICK_CARDS___PLAYER_1;
+    for (int f = 0; f < 5; f++)
+        inDeck(d, f);
+    t->syncViews(true);
+    std::vector<pf::Vec2> was;
+    for (cCard_GameObject& c : d.mCards)
+        was.push_back(c.mGameObject->getComponent<pf::RectTransform>()->anchoredPosition());
+    // The row's own x in the table, which the cards' places are given in.
+    const float rowAt = t->cardTargetPosition(d.mCards[0]).x - was[0].x;
+    ASSERT_TRUE(d.cardPicking_PutCardBack(&d.mCards[2]));
+    for (size_t k : {2u, 3u}) {
+        const pf::Vec2 at = d.mCards[k].mGameObject->getComponent<pf::RectTransform>()->anchoredPosition();
+        EXPECT_FLOAT_EQ(at.x, was[k + 1].x) << "view " << k << " starts where its new card stood";
+    }
+    EXPECT_FLOAT_EQ(d.mCards[1].mGameObject->getComponent<pf::RectTransform>()->anchoredPosition().x, was[1].x);
+    frames(40);
+    for (size_t k = 0; k < 4; k++)
+        EXPECT_FLOAT_EQ(d.mCards[k].mGameObject->getComponent<pf::RectTransform>()->anchoredPosition().x + rowAt,
+                        T::rowX(static_cast<int>(k), 4, 104))
+            << "view " << k << " home on the row of four";
+    d.animation_HideAll(true);
+}
+
+// A match set up afresh starts each deck's picking from nothing: no card picked, neither picked at random nor
+// accepted, whatever the last match left.
+TEST_F(CardTable, AMatchSetUpStartsEveryDecksPickingAfresh) {
+    for (cCardDeck_GameObject* d : {&t->mDeck_Player1, &t->mDeck_Player2}) {
+        for (int f = 0; f < 3; f++)
+            inDeck(*d, f);
+        d->mPickingCards_RandomiseAutoPick = true;
+        d->mPickingCards_FinishedPickingCards = true;
+    }
+    M::resetForAboutToPlayAGame();
+    for (cCardDeck_GameObject* d : {&t->mDeck_Player1, &t->mDeck_Player2}) {
+        EXPECT_EQ(d->mPickingCards_TotalPicked, 0);
+        EXPECT_FALSE(d->mPickingCards_RandomiseAutoPick);
+        EXPECT_FALSE(d->mPickingCards_FinishedPickingCards);
+        d->animation_HideAll(true);
+    }
+}
+
 TEST_F(CardTable, SlotLabelsCountTheStackInItsOwnersColourAndGreyWhenEmpty) {
     cCardDeck_GameObject& d = t->mDeck_Player1;
     cCardSlot_GameObject* s = t->getCardSlotSafe(2);
@@ -169,7 +349,7 @@ TEST_F(CardTable, SlotLabelsCountTheStackInItsOwnersColourAndGreyWhenEmpty) {
     EXPECT_EQ(t->getCardSlotSafe(-1), nullptr);
     EXPECT_EQ(t->getCardSlotSafe(T::MAX_CARDSLOTS), nullptr);
 
-    // The plate flashes when its count or its colour changes, and only then.
+    // The plate flashes whenever its stack changes, and only then.
     M::mState_Current = M::STATE_PLAY_GAME;
     t->cardSlots_Show(false);
     auto plateAlphas = [&] {
@@ -193,6 +373,19 @@ TEST_F(CardTable, SlotLabelsCountTheStackInItsOwnersColourAndGreyWhenEmpty) {
     EXPECT_NE(fullPlate->color().r, p1.r);
     frames(30);
     EXPECT_EQ(plateAlphas(), std::vector<float>(6, 1.0f));
+    // A card laid on the other side's stack loses below and turns with it: the bottom keeps its colour and the
+    // count its number, and the plate still flashes for the turned card.
+    onSlot(t->mDeck_Player2, 3, 3, &M::mPlayer2);
+    cCard_GameObject* lost = onSlot(d, 4, 3, &M::mPlayer1);
+    frames(30);
+    ASSERT_TRUE(t->getCardSlotSafe(3)->card_FlipAllCardsAndSetBelongToPlayer(&M::mPlayer2));
+    EXPECT_EQ(lost->mBelongsToPlayer, &M::mPlayer2);
+    frames(1);
+    EXPECT_LT(plateAlphas()[3], 0.5f) << "a turned top card";
+    frames(30);
+    EXPECT_FALSE(t->getCardSlotSafe(3)->card_FlipAllCardsAndSetBelongToPlayer(&M::mPlayer2));
+    frames(1);
+    EXPECT_EQ(plateAlphas(), std::vector<float>(6, 1.0f)) << "nothing turned, nothing flashes";
 }
 
 TEST_F(CardTable, TheCloseButtonLeadsUpAndLeftThroughEveryDeckCard) {
@@ -233,6 +426,8 @@ TEST_F(CardTable, CancelPutsALiftedCardBackAndOtherwiseAsksToForfeit) {
     cCardDeck_GameObject& d = t->mDeck_Player1;
     for (int f = 0; f < 3; f++)
         inDeck(d, f);
+    for (int k = 0; k < 3; k++)
+        onSlot(t->mDeck_Player2, k, 4, &M::mPlayer2);
     M::mState_Current = M::STATE_PLAY_GAME;
     t->cardSlots_Show(false);
     M::mCurrentGame_CurrentTurnPlayer = &M::mPlayer1;
@@ -243,7 +438,10 @@ TEST_F(CardTable, CancelPutsALiftedCardBackAndOtherwiseAsksToForfeit) {
     cClickInfo* cancel = clickRecord->setAsJoypad__(nullptr, {}, false, false, false, true, false, false);
     t->button_HandleCancelOrBackRequest(cancel);
     EXPECT_EQ(d.mCards[1].mState_Current, cCard_GameObject::STATE_INDECK);
-    EXPECT_EQ(M::mPlayer1.mTurnState, cCardGamePlayer::TURNSTATE_PICKACARD);
+    // Only the card goes down: the side is still choosing what to place, and the full slot stays marked.
+    EXPECT_EQ(M::mPlayer1.mTurnState, cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD);
+    frames(30);
+    EXPECT_FLOAT_EQ(t->mCantPlace_CanvasFaders[4]->getAlpha(), 1.0f);
     EXPECT_EQ(cWindow_Message::getCurrent(), nullptr);
     t->button_HandleCancelOrBackRequest(cancel);
     ASSERT_NE(cWindow_Message::getCurrent(), nullptr) << "no card lifted: the forfeit question";
@@ -327,6 +525,7 @@ TEST_F(CardTable, ASideBattlesMarkersRiseMeetAndTheLoserFadesFirst) {
     // The pause at the top, then the glide to the middle with the loser fading as it goes.
     frames(15);
     EXPECT_EQ(mine->mState_Current, cCardBattleMarker_GameObject::STATE_CENTERING);
+    EXPECT_EQ(theirs->mState_Current, cCardBattleMarker_GameObject::STATE_HIDING) << "the loser is free to take over";
     EXPECT_LT(theirs->mCanvasFader->getAlpha(), 1.0f);
     EXPECT_FLOAT_EQ(mine->mCanvasFader->getAlpha(), 1.0f) << "the winner stays up while they meet";
     frames(30);
@@ -982,7 +1181,7 @@ protected:
         t->mDeck_Player1.animation_HideAll(true);
         t->mDeck_Player2.animation_HideAll(true);
         for (cCardSlot_GameObject& sl : t->mCardSlots)
-            sl.reset();
+            sl.reset_ForAboutToPlayAGame();
         M::mState_Current = M::STATE_PICK_CARDS___PLAYER_1;
         for (int f = 0; f < 3; f++)
             inDeck(t->mDeck_Player1, f);
@@ -1031,8 +1230,8 @@ TEST_F(CardTableFocus, TheSideGetsTheTableAndItsJoypadLandsOnTheButtonTheStateCa
         t->mButton_Close->setActive(true);
         t->mCurrentDefaultButton = nullptr;
         cCardGamePlayer* cp = c.focusP2 ? &M::mPlayer2 : &M::mPlayer1;
-        cCardGamePlayer* other = M::getOtherPlayer(cp);
-        cPlayer* cpSeat = cp->getSeat();
+        cCardGamePlayer* other = M::getOtherCardGamePlayer(cp);
+        cPlayer* cpSeat = cp->getPlayer();
         ASSERT_NE(cpSeat, nullptr);
         cPlayer* otherSeat = c.focusP2 ? world.seat : seat2;
         // The other seat's cursor sits somewhere.
@@ -1150,6 +1349,39 @@ TEST_F(CardTableFocus, ThePadsCursorFollowsAPickAndACancelThroughTheManager) {
     j->guiNav_NotifyNewWindowActivated(t);
     EXPECT_EQ(j->mGUINav_CurrentButton, card.mButton);
     EXPECT_TRUE(j->guiNav_IsActive());
+}
+
+// The full slots' veils come in at 1.3 and go at 1.6 times the fader's speed, the turn cursor at 0.6 and 0.3; the
+// take-a-card prompt names the winner, the rematch prompt asks for player 2, and a side without anyone is named
+// "Null name".
+TEST_F(CardTable, TheVeilsTheCursorAndThePromptsUseTheirOwnSpeedsAndTexts) {
+    for (int k = 0; k < 3; k++)
+        onSlot(t->mDeck_Player2, k, 4, &M::mPlayer2);
+    t->cantPlaceHolders_SyncAllThatNeedShowing(false);
+    EXPECT_FLOAT_EQ(t->mCantPlace_CanvasFaders[4]->mPercChanger_PageOpacity.mSpeed, 3.0f * 1.3f);
+    EXPECT_FLOAT_EQ(t->mCantPlace_CanvasFaders[4]->mPercChanger_PageOpacity.mTarget, 1.0f);
+    EXPECT_FLOAT_EQ(t->mCantPlace_CanvasFaders[0]->mPercChanger_PageOpacity.mTarget, 0.0f);
+    frames(30);
+    t->cantPlaceHolders_SetAllHidden(false);
+    EXPECT_FLOAT_EQ(t->mCantPlace_CanvasFaders[4]->mPercChanger_PageOpacity.mSpeed, 3.0f * 1.6f);
+    t->mTurnCursor.animation_Show(false);
+    EXPECT_FLOAT_EQ(t->mTurnCursor.mCanvasFader->mPercChanger_PageOpacity.mSpeed, 3.0f * 0.6f);
+    t->mTurnCursor.animation_Hide(false);
+    EXPECT_FLOAT_EQ(t->mTurnCursor.mCanvasFader->mPercChanger_PageOpacity.mSpeed, 3.0f * 0.3f);
+    // Prompt texts.
+    M::mCurrentGame_Winner = &M::mPlayer1;
+    t->takeACard_Show_AsChooseCard();
+    EXPECT_EQ(t->mTakeACard_Text_Winner->text(), M::mPlayer1.getName() + cLanguage::CARDGAME_HAS_WON);
+    EXPECT_EQ(t->mTakeACard_Text_Body->text(), cLanguage::CARDGAME_CHOOSEACARD);
+    EXPECT_FALSE(t->mTakeACard_Button_Confirm->isActive());
+    t->rematch_Show();
+    EXPECT_EQ(t->mRematch_Text_Body->text(), cLanguage::CARDGAME_REMATCH(&M::mPlayer2));
+    EXPECT_TRUE(t->mRematch_Button_Confirm->isActive());
+    t->syncPlayerNames();
+    EXPECT_EQ(t->mText_PlayerName_P1->text(), M::mPlayer1.getName());
+    EXPECT_EQ(t->mText_PlayerName_P2->text(), "Null name");
+    for (cCardDeck_GameObject* d : {&t->mDeck_Player1, &t->mDeck_Player2})
+        d->animation_HideAll(true);
 }
 
 } // namespace

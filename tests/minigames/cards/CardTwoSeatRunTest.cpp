@@ -54,7 +54,7 @@ void playTurn(cWindow_CardGame* table, cCardGamePlayer& side, cPlayer* seat, int
     if (M::mState_Current != M::STATE_PLAY_GAME || M::mCurrentGame_CurrentTurnPlayer != &side || f % 20 != 0) return;
     cClickInfo click(seat);
     if (side.mTurnState == cCardGamePlayer::TURNSTATE_PICKACARD) {
-        if (cCard_GameObject* c = side.mDeck->getFirstCardInState(cCard_GameObject::STATE_INDECK))
+        if (cCard_GameObject* c = side.mDeck->getCard_WhichHasState(cCard_GameObject::STATE_INDECK))
             table->button_HandleClick(c->mButton, click.setAsMouse_LeftClick(c->mButton->screenPosition()));
     } else if (side.mTurnState == cCardGamePlayer::TURNSTATE_PLACESELECTEDTHECARD) {
         for (size_t i = 0; i < table->mCardSlots.size(); i++)
@@ -149,7 +149,7 @@ TEST(CardTwoSeatRun, EachSeatPlaysItsSideAndTheQuestionsGoToTheSeatOnTurn) {
         if (winner && M::mState_Current == M::STATE_TAKE_CARD_FROM_OPPONENT && f % 20 == 0) {
             winnerTakeState = winner->mTurnState;
             cClickInfo click(winnerSeat);
-            for (cCard_GameObject& c : M::getOtherPlayer(winner)->mDeck->mCards)
+            for (cCard_GameObject& c : M::getOtherCardGamePlayer(winner)->mDeck->mCards)
                 if (c.mState_Current == cCard_GameObject::STATE_INDECK && !c.mIsNotTakeable) {
                     table->button_HandleClick(c.mButton, click.setAsMouse_LeftClick(c.mButton->screenPosition()));
                     break;

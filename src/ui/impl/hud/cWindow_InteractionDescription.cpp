@@ -148,7 +148,7 @@ void cWindow_InteractionDescription::syncFor2PlayerModeChange(bool isMainPlayer)
     float x = 0.5f;
     if (cPlayer::m2PlayerModeActive) {
         x = isMainPlayer ? 0.3f : 0.7f;
-        cPlayer* other = mLinkedPlayer ? mLinkedPlayer->getOtherPlayer() : nullptr;
+        cPlayer* other = mLinkedPlayer ? mLinkedPlayer->getOtherCardGamePlayer() : nullptr;
         cPlayerWindowCollection* set = other ? other->mPlayerWindow : nullptr;
         // Any window of the other seat's set takes that seat's column, not only its inventory.
         if (other && other->mIsActive_ && set && set->mAreAnyPlayerWindowsOpen) x = 0.5f;
