@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ambience/cAudioAmbienceManagerBH.h"
+#include "ambience/cAudioClipGroup.h"
 #include "ambience/cCloud_2DRPG.h"
 #include "ambience/cWeatherManager.h"
 #include "app/cCore.h"
@@ -222,3 +223,24 @@ TEST_F(Ambience, FireAndRainBothFollowTheirPoints) {
 }
 
 } // namespace
+
+// A channel takes its points factor and whether it loops from its group as the sound table set it up.
+TEST_F(Ambience, AChannelFollowsItsGroupsPointsFactorAndLoopFlag) {
+    cAudioClipGroup* fire = cAudioSFXBH::sAmbience_FireLoop;
+    cAudioClipGroup* rain = cAudioSFXBH::sAmbience_RainLoop;
+    fire->mAmbienceOnly_VolumePointsMult = 0.5f;
+    rain->mAmbienceOnly_IsLooped = false;
+    cAudioAmbienceManager::syncAll();
+    torchAt(0, 0);
+    EXPECT_NEAR(points(0), 0.078f, 1e-4f);
+    // A one-shot channel plays its points through the sound player at full source volume, no loop of its own.
+    // Two frames, so one of them applies whatever the channel's every-other-frame toggle stood at.
+    for (int frame = 0; frame < 2; ++frame) {
+        cAudioAmbienceManager::volumePoints_Add(cAudioAmbienceManager::AMBIENCE_RAINLOOP, 0.5f, 1.0f);
+        cAudioAmbienceManager::syncAll();
+    }
+    EXPECT_FLOAT_EQ(cAudioAmbienceManager::channelVolume(4), 1.0f);
+    EXPECT_FALSE(cAudioAmbienceManager::channelPlaying(4));
+    fire->mAmbienceOnly_VolumePointsMult = 1.0f;
+    rain->mAmbienceOnly_IsLooped = true;
+}
