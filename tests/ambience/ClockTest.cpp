@@ -202,9 +202,13 @@ TEST(Clock, OutOfRangeSavedValuesAreFoldedIntoRange) {
     for (const auto& c : cases) {
         const std::vector<uint8_t> bytes = block(c.day, c.hour, c.minute);
         pf::BinaryReader r(bytes);
+        log.clear();
         T::parseFromSaveString(r);
         expectClock(c.want);
         EXPECT_FALSE(T::toString_Day().empty());
+        // A folded clock says so once; one in range says nothing beyond its values.
+        const bool folded = c.day != c.want.day || c.hour != c.want.hour || c.minute != c.want.minute;
+        EXPECT_EQ(log.countHolding("saved clock out of range"), folded ? 1u : 0u) << log.text();
     }
 }
 
