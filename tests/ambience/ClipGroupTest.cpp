@@ -93,7 +93,7 @@ TEST(ClipGroup, AddingWithoutAFreeSlotRefusesWithOneLine) {
     EXPECT_EQ(log.lines.size(), 2u) << log.text();
 }
 
-TEST(ClipGroup, TheBundleGoesToEveryClipPresentAndLaterAddedUntilTheNextSetUp) {
+TEST(ClipGroup, TheBundleGoesToEveryClipPresentAndEveryClipAddedLater) {
     cAudioClipGroup g;
     g.sfx_Set("a_", 1, 2, 4, false, 1, 1);
     g.setAssetBundle(1);
