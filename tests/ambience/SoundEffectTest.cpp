@@ -247,3 +247,18 @@ TEST_F(SoundEffect, ASecondSoundMusicOrAmbiencePlayerGivesItselfUp) {
     EXPECT_EQ(cAudioAmbienceManagerBH::createInScene(), ambience);
 }
 } // namespace
+
+namespace {
+// A burst of protected plays past the list's 20 slots grows it by 20; the list never shrinks and its slots are reused.
+TEST_F(SoundEffect, TheProtectionListGrowsByTwentyAndKeepsItsSlots) {
+    cAudioClipGroup& g = hurtGroup(30);
+    for (int i = 0; i < 21; i++)
+        cAudioSFX::play(&g, 1.0f);
+    EXPECT_EQ(cAudioSFX::mSFX_CanPlayAgainArray_Total, 21);
+    EXPECT_EQ(cAudioSFX::mSFX_CanPlayAgainArray.size(), 40u);
+    cAudioSFX::protectionWindow_Advance(cAudioSFX::CANPLAYAGAIN_DELAY);
+    EXPECT_EQ(cAudioSFX::mSFX_CanPlayAgainArray_Total, 0);
+    EXPECT_EQ(cAudioSFX::mSFX_CanPlayAgainArray.size(), 40u);
+    EXPECT_EQ(g.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, 30);
+}
+} // namespace
