@@ -54,7 +54,7 @@ void cAudioAmbienceManager::volumePoints_Add(int ambienceType, const cMapPositio
     const float d = std::hypot(at.x - cam.x, at.y - cam.y);
     c->mAmbienceSpecific_VolumePoints +=
         (1.0f - std::min(d / cGameSettings::AUDIO_MAXHEARINGDISTANCE_ORMETUNITS_AMBIENCE_CALCMULT, 1.0f)) *
-        cGameSettings::AUDIO_AMBIENCE_VOLUMEMUTBASE * c->mAmbienceOnly_VolumePointsMult * multIn;
+        cGameSettings::AUDIO_AMBIENCE_VOLUMEMUTBASE * c->mGroup->mAmbienceOnly_VolumePointsMult * multIn;
     c->mAmbienceSpecific_VolumePoints = std::min(c->mAmbienceSpecific_VolumePoints, 1.0f);
 }
 
@@ -70,7 +70,7 @@ void cAudioAmbienceManager::syncVolume(Channel& c) {
     if (c.mAmbienceSpecific_JustBeenSynced) {
         // Nobody asked this frame: the loop stops at once, no fade.
         c.mAmbienceSpecific_VolumePoints = 0.0f;
-        if (c.mAmbienceOnly_IsLooped) {
+        if (c.mGroup->mAmbienceOnly_IsLooped) {
             src->setVolume(0.0f);
             src->stop();
         }
@@ -79,7 +79,7 @@ void cAudioAmbienceManager::syncVolume(Channel& c) {
     c.mAmbienceSpecific_JustBeenSynced = true;
     c.mEveryOtherFrame = !c.mEveryOtherFrame;
     if (!c.mEveryOtherFrame) return;
-    if (c.mAmbienceOnly_IsLooped) {
+    if (c.mGroup->mAmbienceOnly_IsLooped) {
         if (!src->isPlaying()) {
             c.mWorkingClip = c.mGroup->getClip();
             src->setLoop(true);

@@ -12,15 +12,14 @@ namespace pf {
 class AudioSource;
 }
 
-// The running state of one channel beside its clip group and audio source.
+// The running state of one channel beside its clip group and audio source; whether it loops and its points
+// factor are the group's own, as the sound table set them up.
 struct cAmbienceChannel {
     cAudioClipGroup* mGroup = nullptr;
     pf::AudioSource* mAudioSource_SFXOnly = nullptr;
     float mAmbienceSpecific_VolumePoints = 0.0f;
     bool mAmbienceSpecific_JustBeenSynced = false;
     float mAmbienceSpecific_VolumePoints_MultFromAudioClip = 1.0f;
-    bool mAmbienceOnly_IsLooped = true;
-    float mAmbienceOnly_VolumePointsMult = 1.0f;
     // Each channel keeps its own toggle, so a fire beside the rain does not freeze the rain's loudness.
     bool mEveryOtherFrame = false;
     cAudioClip* mWorkingClip = nullptr;

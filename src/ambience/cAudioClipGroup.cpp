@@ -69,8 +69,7 @@ cAudioClipGroup* cAudioClipGroup::sfx_Set(const std::string& fileNameIn, float v
     mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current = sfx_CanPlayAgain_ProtectionEnabled_NumberSimult;
     mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Max = sfx_CanPlayAgain_ProtectionEnabled_NumberSimult;
     mSFX_CanPlayAgain_ProtectionEnabled = sfx_CanPlayAgain_ProtectionEnabled_NumberSimult > 0;
-    // A later set-up starts over in the first bundle.
-    mAssetBundle_SFXFORTHISGROUP = 0;
+    // The set-up's own clips always come from the first bundle; the group's bundle stays for clips added later.
     addNumbered(fileNameIn, volumeMultIn, sizeIn, 0);
     return this;
 }

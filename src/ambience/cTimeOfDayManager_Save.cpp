@@ -21,6 +21,9 @@ void cTimeOfDayManager::parseFromSaveString(pf::BinaryReader& reader) {
     mDayOfWeek = ((day % 7) + 7) % 7;
     mHour = ((hour % 24) + 24) % 24;
     mMinute = ((minute % 60) + 60) % 60;
+    if (mDayOfWeek != day || mHour != hour || mMinute != minute)
+        cUtil::log("cTimeOfDayManager - saved clock out of range, taken as day=" + std::to_string(mDayOfWeek) +
+                   ", hour=" + std::to_string(mHour) + ", min=" + std::to_string(mMinute));
     // The save keeps whole minutes; the game before this one must not carry its running minute in.
     mSecond = 0.0f;
 }

@@ -93,16 +93,19 @@ TEST(ClipGroup, AddingWithoutAFreeSlotRefusesWithOneLine) {
     EXPECT_EQ(log.lines.size(), 2u) << log.text();
 }
 
-TEST(ClipGroup, TheBundleGoesToEveryClipPresentAndLaterAddedUntilTheNextSetUp) {
+TEST(ClipGroup, TheBundleGoesToEveryClipPresentAndEveryClipAddedLater) {
     cAudioClipGroup g;
     g.sfx_Set("a_", 1, 2, 4, false, 1, 1);
     g.setAssetBundle(1);
     g.sfx_AddMore("b_", 1, 2);
     for (int i = 0; i < g.mTotal; i++)
         EXPECT_EQ(g.mClip[static_cast<size_t>(i)]->mAssetBundleIndex_SFX, 1) << i;
-    g.sfx_Set("c_", 1, 2, 0, false, 1, 1);
+    // A later set-up makes its own clips in the first bundle but keeps the group's bundle for what is added after.
+    g.sfx_Set("c_", 1, 2, 3, false, 1, 1);
     EXPECT_EQ(g.mClip[0]->mAssetBundleIndex_SFX, 0);
-    EXPECT_EQ(g.mAssetBundle_SFXFORTHISGROUP, 0);
+    EXPECT_EQ(g.mClip[1]->mAssetBundleIndex_SFX, 0);
+    g.sfx_AddMore("d", 1, 1);
+    EXPECT_EQ(g.mClip[2]->mAssetBundleIndex_SFX, 1);
 }
 
 TEST(ClipGroup, GapFillerSettersChainAndSetBothCounters) {

@@ -202,9 +202,13 @@ TEST(Clock, OutOfRangeSavedValuesAreFoldedIntoRange) {
     for (const auto& c : cases) {
         const std::vector<uint8_t> bytes = block(c.day, c.hour, c.minute);
         pf::BinaryReader r(bytes);
+        log.clear();
         T::parseFromSaveString(r);
         expectClock(c.want);
         EXPECT_FALSE(T::toString_Day().empty());
+        // A folded clock says so once; one in range says nothing beyond its values.
+        const bool folded = c.day != c.want.day || c.hour != c.want.hour || c.minute != c.want.minute;
+        EXPECT_EQ(log.countHolding("saved clock out of range"), folded ? 1u : 0u) << log.text();
     }
 }
 
@@ -278,6 +282,35 @@ TEST(Schedule, FollowsTheClocksDayOfWeek) {
     T::updateManualWithDelta(60.0f / 105.0f + 0.001f);
     EXPECT_EQ(s.resolveScheduleHour_CheckForIgnore(), home.get());
     EXPECT_EQ(T::mDayOfWeek, T::DAY_SUN);
+}
+
+// The first window holding the hour wins; start inclusive, end exclusive; an hour no window holds, or a schedule
+// built without windows, yields none.
+TEST(Schedule, WindowsAreTriedInOrderByTheHourAlone) {
+    auto noon = std::make_shared<cScheduleHour>(12, 12, nullptr, true);
+    auto late = std::make_shared<cScheduleHour>(20, 24, nullptr, true);
+    auto early = std::make_shared<cScheduleHour>(0, 6, nullptr, false);
+    auto day = std::make_shared<cScheduleHour>(nullptr, true);
+    EXPECT_FLOAT_EQ(day->mMovementSpeedMult, 0.45f);
+    const cSchedule dayLast(std::vector<cSchedule::Hour>{noon, late, early, day});
+    const cSchedule dayFirst(std::vector<cSchedule::Hour>{day, late});
+    const cSchedule gaps(late, early);
+    const cSchedule none{cSchedule::Hour{}};
+    const struct {
+        const cSchedule* schedule;
+        int hour, minute;
+        cScheduleHour* want;
+    } cases[] = {
+        {&dayLast, 12, 0, day.get()},  {&dayLast, 23, 59, late.get()}, {&dayLast, 20, 0, late.get()},
+        {&dayLast, 0, 0, early.get()}, {&dayLast, 6, 0, day.get()},    {&dayFirst, 21, 0, day.get()},
+        {&gaps, 12, 30, nullptr},      {&gaps, 5, 59, early.get()},    {&none, 12, 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        for (int d = T::DAY_MON; d <= T::DAY_SUN; ++d) {
+            T::set(d, c.hour, c.minute);
+            EXPECT_EQ(c.schedule->resolveScheduleHour_CheckForIgnore(), c.want) << d << " " << c.hour;
+        }
+    }
 }
 
 } // namespace

@@ -6,19 +6,25 @@
 #include <memory>
 
 #include "ambience/cAudioAmbienceManagerBH.h"
+#include "ambience/cAudioClipGroup.h"
 #include "ambience/cCloud_2DRPG.h"
 #include "ambience/cWeatherManager.h"
 #include "app/cCore.h"
 #include "core/cGameSettings.h"
+#include "core/cGameTimer.h"
 #include "core/cUtil.h"
 #include "platform/Atlas.h"
 #include "platform/AtlasWriter.h"
 #include "platform/AudioSource.h"
 #include "platform/Object.h"
+#include "platform/Random.h"
 #include "platform/SpriteRenderer.h"
 #include "support/LogCapture.h"
+#include "world/DBMap.h"
 #include "world/cCamera.h"
 #include "world/cFadeManager.h"
+#include "world/cMapData.h"
+#include "world/cMapManager.h"
 #include "world/cMapPosition.h"
 #include "world/cMapPresenter.h"
 
@@ -222,3 +228,69 @@ TEST_F(Ambience, FireAndRainBothFollowTheirPoints) {
 }
 
 } // namespace
+
+// A channel takes its points factor and whether it loops from its group as the sound table set it up.
+TEST_F(Ambience, AChannelFollowsItsGroupsPointsFactorAndLoopFlag) {
+    cAudioClipGroup* fire = cAudioSFXBH::sAmbience_FireLoop;
+    cAudioClipGroup* rain = cAudioSFXBH::sAmbience_RainLoop;
+    fire->mAmbienceOnly_VolumePointsMult = 0.5f;
+    rain->mAmbienceOnly_IsLooped = false;
+    cAudioAmbienceManager::syncAll();
+    torchAt(0, 0);
+    EXPECT_NEAR(points(0), 0.078f, 1e-4f);
+    // A one-shot channel plays its points through the sound player at full source volume, no loop of its own.
+    // Two frames, so one of them applies whatever the channel's every-other-frame toggle stood at.
+    for (int frame = 0; frame < 2; ++frame) {
+        cAudioAmbienceManager::volumePoints_Add(cAudioAmbienceManager::AMBIENCE_RAINLOOP, 0.5f, 1.0f);
+        cAudioAmbienceManager::syncAll();
+    }
+    EXPECT_FLOAT_EQ(cAudioAmbienceManager::channelVolume(4), 1.0f);
+    EXPECT_FALSE(cAudioAmbienceManager::channelPlaying(4));
+    fire->mAmbienceOnly_VolumePointsMult = 1.0f;
+    rain->mAmbienceOnly_IsLooped = true;
+}
+
+// The rare dungeon sound: rolled only on a five-second tick that meets the one-second tick (or falls in a pause),
+// and heard only on a dungeon map, at a factor from 0.1 to 1.
+TEST_F(Ambience, DungeonSoundsOnlyInDungeonsOnTheirTicks) {
+    cCore::mAppState_QuickBool_IsInGame = true;
+    const pf::Random::State saved = pf::Random::global().state();
+    pf::Random::global().seed(3);
+    cMapData map;
+    cMapManager::mCurrentMapData = &map;
+    cAudioClipGroup* dungeon = cAudioSFXBH::sAmbience_DungeonSounds;
+    const struct {
+        int baseType;
+        bool tick5000, tick1000, paused;
+        bool heard;
+    } cases[] = {
+        {DBMap::BASETYPE_DUNGEON, true, true, false, true},    {DBMap::BASETYPE_DUNGEON, true, false, true, true},
+        {DBMap::BASETYPE_DUNGEON, true, false, false, false},  {DBMap::BASETYPE_DUNGEON, false, true, false, false},
+        {DBMap::BASETYPE_OVERWORLD, true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "base type " << c.baseType << ", ticks " << c.tick5000 << c.tick1000
+                                        << ", paused " << c.paused);
+        map.mBaseType = c.baseType;
+        cGameTimer::mIsPausedOverall = c.paused;
+        int plays = 0;
+        for (int frame = 0; frame < 2000; ++frame) {
+            cUtil::mUniversalTimeLeft_ActiveThisFrame[cUtil::mUniversalTimeLeft_5000ms] = c.tick5000;
+            cUtil::mUniversalTimeLeft_ActiveThisFrame[cUtil::mUniversalTimeLeft_1000ms] = c.tick1000;
+            cAudioAmbienceManagerBH::updateGameLayer();
+            if (dungeon->mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current == 0) ++plays;
+            cAudioSFX::protectionWindow_Advance(cAudioSFX::CANPLAYAGAIN_DELAY);
+        }
+        if (c.heard) {
+            // A chance of 0.036 a roll.
+            EXPECT_GT(plays, 40);
+            EXPECT_LT(plays, 110);
+        } else {
+            EXPECT_EQ(plays, 0);
+        }
+    }
+    cUtil::mUniversalTimeLeft_ActiveThisFrame = {};
+    cGameTimer::mIsPausedOverall = false;
+    cMapManager::mCurrentMapData = nullptr;
+    pf::Random::global().setState(saved);
+}

@@ -114,6 +114,34 @@ TEST_P(MusicPlayer, APlaceTakesOverAfterTheDelayAndOneLeftWithinItNeverBreaksThe
     EXPECT_EQ(track(), "Audio/Music/01_Town_Ashwick_Town04");
 }
 
+// A request made "immediately" has no countdown to run out: it waits for the next map-load call. While a map loads,
+// asking again for the music that plays drops the other pending request and stands itself, so the load fulfils it.
+TEST_P(MusicPlayer, AnImmediateRequestWaitsForTheMapLoadAndALoadKeepsTheRequestForThePlayingMusic) {
+    mapLoad(cAudioMusicBH::mMusic_Overworld);
+    const std::string first = track();
+    cAudioMusic::overrideRequest(cAudioMusicBH::rSettlement_Firlun, true);
+    run(6.0f);
+    EXPECT_EQ(track(), first);
+    EXPECT_TRUE(cAudioMusic::mMusicOverrideRequest.mIsActive);
+    cAudioMusic::playDefaultOrRequestedMusicNowFromMapLoad();
+    EXPECT_FALSE(cAudioMusic::mMusicOverrideRequest.mIsActive);
+    run(1.05f); // the old track fades out, then the town's starts
+    EXPECT_EQ(track(), "Audio/Music/14_Town-02-003");
+
+    cAudioMusic::overrideRequest(cAudioMusicBH::mMusic_Snow, false);
+    cAudioMusic::clearAndSetDefaultMapOrLevelMusic(cAudioMusicBH::mMusic_Overworld);
+    EXPECT_FALSE(cAudioMusic::mMusicOverrideRequest.mIsActive) << "a map load starts with no request";
+    cAudioMusic::overrideRequest(cAudioMusicBH::mMusic_Snow, false);
+    cAudioMusic::overrideRequest(cAudioMusicBH::rSettlement_Firlun, false);
+    EXPECT_TRUE(cAudioMusic::mMusicOverrideRequest.mIsActive);
+    EXPECT_EQ(cAudioMusic::mMusicOverrideRequest.mAudioClipGroup, cAudioMusicBH::rSettlement_Firlun);
+    EXPECT_FLOAT_EQ(cAudioMusic::mMusicOverrideRequest.mTimeUntilFulfilRequest,
+                    cGameSettings::AUDIO_MUSICOVERRIDE_REQUESTDELAY);
+    cAudioMusic::playDefaultOrRequestedMusicNowFromMapLoad();
+    EXPECT_FALSE(cAudioMusic::mIsLoadingMapRightNow);
+    EXPECT_EQ(cAudioMusic::mMusicQueued.mAudioClipGroup, cAudioMusicBH::rSettlement_Firlun);
+}
+
 // Each track ends by itself on the game clock; the next comes from the group or its gap filler.
 TEST_P(MusicPlayer, GapFillersPlayBetweenTracksByTheirCounts) {
     struct Case {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ambience/cAudioAmbienceManagerBH.h"
 #include "ambience/cAudioClipGroup.h"
+#include "ambience/cAudioMusic.h"
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
 #include "app/cCore.h"
@@ -216,4 +218,47 @@ TEST_F(SoundEffect, OneShotsOfALoopingGroupOverlapAndKeepTheLoop) {
     EXPECT_EQ(v[0].path, "Audio/SFX/fireloop");
 }
 
+} // namespace
+
+namespace {
+// The sound player, the music player and the ambience manager are single scene objects that outlive scene changes: a
+// scene bringing its own copy gives it up and the first one keeps playing.
+TEST_F(SoundEffect, ASecondSoundMusicOrAmbiencePlayerGivesItselfUp) {
+    cAudioSFX* sfx = cAudioSFX::mInstance;
+    ASSERT_NE(sfx, nullptr);
+    cAudioSFX* sfxCopy = pf::Object::create("scene's sound player")->addComponent<cAudioSFX>();
+    EXPECT_EQ(cAudioSFX::mInstance, sfx);
+    EXPECT_TRUE(sfxCopy->isDestroyed());
+
+    pf::Object* musicObject = pf::Object::create("music player");
+    cAudioMusic* music = musicObject->addComponent<cAudioMusic>();
+    EXPECT_EQ(cAudioMusic::mInstance, music);
+    EXPECT_TRUE(musicObject->keepAcrossScenes());
+    cAudioMusic* musicCopy = pf::Object::create("scene's music player")->addComponent<cAudioMusic>();
+    EXPECT_EQ(cAudioMusic::mInstance, music);
+    EXPECT_TRUE(musicCopy->isDestroyed());
+
+    cAudioAmbienceManagerBH* ambience = cAudioAmbienceManagerBH::createInScene();
+    EXPECT_TRUE(ambience->object()->keepAcrossScenes());
+    pf::Object* ambienceCopy = pf::Object::create("scene's ambience");
+    ambienceCopy->addComponent<cAudioAmbienceManagerBH>();
+    EXPECT_EQ(cAudioAmbienceManager::mInstance, ambience);
+    EXPECT_TRUE(ambienceCopy->isDestroyed());
+    EXPECT_EQ(cAudioAmbienceManagerBH::createInScene(), ambience);
+}
+} // namespace
+
+namespace {
+// A burst of protected plays past the list's 20 slots grows it by 20; the list never shrinks and its slots are reused.
+TEST_F(SoundEffect, TheProtectionListGrowsByTwentyAndKeepsItsSlots) {
+    cAudioClipGroup& g = hurtGroup(30);
+    for (int i = 0; i < 21; i++)
+        cAudioSFX::play(&g, 1.0f);
+    EXPECT_EQ(cAudioSFX::mSFX_CanPlayAgainArray_Total, 21);
+    EXPECT_EQ(cAudioSFX::mSFX_CanPlayAgainArray.size(), 40u);
+    cAudioSFX::protectionWindow_Advance(cAudioSFX::CANPLAYAGAIN_DELAY);
+    EXPECT_EQ(cAudioSFX::mSFX_CanPlayAgainArray_Total, 0);
+    EXPECT_EQ(cAudioSFX::mSFX_CanPlayAgainArray.size(), 40u);
+    EXPECT_EQ(g.mSFXCanPlayAgain_ProtectionEnabled_NumberSimult_Current, 30);
+}
 } // namespace

@@ -9,6 +9,7 @@
 #include "ambience/cWeatherParticleSystemModule.h"
 #include "app/cCore.h"
 #include "core/cGameTimer.h"
+#include "core/cUtil.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "platform/Lights.h"
 #include "platform/Object.h"
@@ -201,4 +202,31 @@ TEST_F(Weather, RainEasesTheWorldLight) {
     cCore::mAppState_QuickBool_IsInGame = false;
 }
 
+} // namespace
+
+namespace {
+// Fitting to the screen, as the game state does when it starts: a screen-sized module stretches its emitter over the
+// view; one that keeps its shape is scaled as a whole by the view's width and moved with it.
+TEST_F(Weather, ModulesFitTheScreenByTheirSizeMode) {
+    const float w = cUtil::mOrmetW, h = cUtil::mOrmetH;
+    cUtil::mOrmetW = 20;
+    cUtil::mOrmetH = 12;
+    cWeatherParticleSystemModule* fit = weather->mWeatherParticleModule_Rain;
+    fit->mOriginalScale_GameObject = {2, 4};
+    cWeatherParticleSystemModule* keep = weather->mWeatherParticleModule_Snow;
+    keep->mParticleScaleToFitScreen = false;
+    keep->mOriginalScale_GameObject = {2, 1};
+    keep->mOriginalScale_ParticleShape = {3, 1.5f};
+    keep->mOriginalLocalPosition = {0.3f, -0.6f};
+    W::sizeSync_Apply();
+    EXPECT_FLOAT_EQ(fit->mParticlesystem->shapeScale.x, 10);
+    EXPECT_FLOAT_EQ(fit->mParticlesystem->shapeScale.y, 3);
+    const float f = 20.0f / (3 * 2);
+    EXPECT_FLOAT_EQ(keep->mParticlesystem->shapeScale.x, 3 * f);
+    EXPECT_FLOAT_EQ(keep->mParticlesystem->shapeScale.y, 1.5f * f);
+    EXPECT_FLOAT_EQ(keep->object()->localPosition().x, 0.3f * f);
+    EXPECT_FLOAT_EQ(keep->object()->localPosition().y, -0.6f * f);
+    cUtil::mOrmetW = w;
+    cUtil::mOrmetH = h;
+}
 } // namespace
