@@ -271,6 +271,9 @@ TEST_F(CompanionTest, LeavingBenchesTheHeroHidesItsPartyAndReturnsTheCompanion) 
     ASSERT_EQ(seat2->mCurrentlyControllingEntity, companion);
 
     cGameChanger::player2_LeaveGame(seat2);
+    EXPECT_TRUE(log.contains("Add player 2 to game"));
+    EXPECT_TRUE(log.contains("Found entity=true"));
+    EXPECT_TRUE(log.contains("Remove player 2 from game"));
     EXPECT_FALSE(cPlayer::m2PlayerModeActive);
     EXPECT_FALSE(seat2->mIsActive_);
     EXPECT_EQ(seat2->mCurrentlyControllingEntity, nullptr);

@@ -224,6 +224,37 @@ TEST_F(Health, APauseStopsHealthButNotManaOrStamina) {
     EXPECT_FLOAT_EQ(e.mPlayerData->mStatMP, e.mPlayerData->mStatTMP) << "clamped at the total";
 }
 
+// The percent forms take their share of the totals; a body without player data has no mana or stamina, and a
+// dead player's change none.
+TEST_F(Health, PercentChangesTakeAShareOfTheTotals) {
+    player(e);
+    cPlayerData* p = e.mPlayerData;
+    p->mStatTMP = 200;
+    p->mStatTSP = 80;
+    p->mStatMP = p->mStatSP = 0;
+    cGameChanger::modifyMP_Percent(&e, 0.25f, nullptr, true);
+    cGameChanger::modifySP_Percent(&e, 0.5f);
+    EXPECT_FLOAT_EQ(p->mStatMP, 50);
+    EXPECT_FLOAT_EQ(p->mStatSP, 40);
+    e.mStatHP_ = 50;
+    EXPECT_TRUE(cGameChanger::modifyHP_Percent(&e, 0.1f, nullptr, false, false));
+    EXPECT_FLOAT_EQ(e.mStatHP_, 60);
+    EXPECT_FLOAT_EQ(cGameChanger::mWorking_ModifyHP_AmoundModifiedRef, 10);
+    EXPECT_FLOAT_EQ(cGameChanger::mWorking_ModifyHP_PrevHPBackup, 50);
+    e.mIsDead = true;
+    cGameChanger::modifyMP(&e, -10);
+    cGameChanger::modifySP_Percent(&e, -1);
+    EXPECT_FLOAT_EQ(p->mStatMP, 50);
+    EXPECT_FLOAT_EQ(p->mStatSP, 40);
+    e.mIsDead = false;
+    cEntity rat;
+    live(rat, 10, 10);
+    cGameChanger::modifyMP_Percent(&rat, 1, nullptr, true);
+    cGameChanger::modifySP_Percent(&rat, 1);
+    EXPECT_EQ(rat.mPlayerData, nullptr);
+    EXPECT_FALSE(cGameChanger::modifyHP_Percent(nullptr, 1, nullptr, false, false));
+}
+
 TEST_F(Health, ThePlaceholderKeepsTheCurrentHealth) {
     cEntityPlaceholder record;
     record.mCurrentHP = 100;
