@@ -165,7 +165,11 @@ TEST_F(Progression, ASeatedHerosDeathClosesTheBossBarAndLetsGoOfTheDrag) {
     cEntity boss;
     cWindow_BossHP::mCurrentlySyncedBossEntity = &boss;
     seat->mDragAndDropManager->mCurrentState = cDragAndDropManager::STATE_DRAGGINGFROM_INVENTORY;
+    a.mPlayerData->mEXP = 30;
+    a.mPlayerData->mEXPTNL = 1000;
     cGameChanger::death_HandleDeath(&a, nullptr, true);
+    EXPECT_FLOAT_EQ(a.mPlayerData->mEXP, 0) << "the seat's hero pays the penalty";
+    EXPECT_EQ(newestLine(), cLanguage::EXPERIENCE_LOST_FROMDEATH(30));
     EXPECT_EQ(cWindow_BossHP::mCurrentlySyncedBossEntity, nullptr);
     EXPECT_EQ(seat->mDragAndDropManager->mCurrentState, cDragAndDropManager::STATE_INACTIVE);
     EXPECT_TRUE(cAudioMusic::mDeath_HasJustPlayedDeathMusic_IgnoreAllRequestsUntilCleared_);
