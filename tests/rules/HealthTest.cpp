@@ -34,6 +34,7 @@
 #include "support/SoundTables.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
 #include "world/cCamera.h"
+#include "world/cMapHPBar.h"
 #include "world/cMapPosition.h"
 #include "world/cMapText.h"
 #include "world/cWorldTemplates.h"
@@ -155,6 +156,26 @@ TEST_F(HealthShown, RegenerationRisesGreenAndAFullyDefendedHitShowsNothing) {
     EXPECT_TRUE(shown().empty());
     cGameChanger::element_DoHit(&creature, DBElementBH::rIce, 20, nullptr, false);
     EXPECT_EQ(shown(), std::vector<std::string>{"20/r"});
+}
+
+// A body no seat controls shows its health on a bar over it: damage makes the bar, a heal only moves one that is
+// there.
+TEST_F(HealthShown, AHitMakesTheHealthBarAndAHealOnlyMovesIt) {
+    cSpawnManager::mPrefab_GUI_MapHPBar =
+        fmt::format("{}{}", cSpawnManager::RESOURCEPATH_GUIMISC, cWorldTemplates::TEMPLATE_MAPHPBAR);
+    cMapHPBar::resetAllForTest();
+    live(e, 50, 100);
+    EXPECT_TRUE(cGameChanger::modifyHP(&e, 10, nullptr, false, false));
+    EXPECT_EQ(e.mapHPBar_Get(false), nullptr) << "a heal makes no bar";
+    EXPECT_TRUE(cGameChanger::modifyHP(&e, -20, nullptr, false, false));
+    cMapHPBar* bar = e.mapHPBar_Get(false);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->mPercChanger_Bar.mTarget, 0.4f);
+    EXPECT_TRUE(cGameChanger::modifyHP(&e, 10, nullptr, false, false));
+    EXPECT_FLOAT_EQ(bar->mPercChanger_Bar.mTarget, 0.5f);
+    e.mapHPBar_Remove();
+    cMapHPBar::resetAllForTest();
+    cSpawnManager::mPrefab_GUI_MapHPBar.clear();
 }
 
 TEST_F(Health, AHealIsCutAtTotalHealthAndReportsWhatItApplied) {
