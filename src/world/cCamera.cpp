@@ -337,6 +337,7 @@ void cCamera::resetAllForTest() {
     mBaseOrthographicSize = 1;
     mPercChanger_CameraZoom_Throb = cPercChanger(0, 0.35f, 0);
     mPercChanger_CameraZoom_SlowMo = cPercChanger(0, 0.35f, 0);
+    mMapPosition = cMapPosition{};
     mPercChanger_CameraZoom_BaseSize = cPercChanger(1, 1.45f, 0);
     mPercChanger_CameraZoom_RequestForTime = cPercChanger(0, 1.45f, 0);
     mCameraZoom_RequestForTime = 0;

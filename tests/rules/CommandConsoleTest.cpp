@@ -198,8 +198,10 @@ TEST_F(CommandConsoleTest, LettersCaseExactAndPrefixMatching) {
     EXPECT_FALSE(cGameSettings::MODE_HARDMODE);
     EXPECT_EQ(box(), cLanguage::GUI_MESSAGE_TITLE_INFO + ": " + cLanguage::COMMAND_NORMALMODE_ENABLED);
     clear();
-    run("nonsense");
+    testsupport::LogCapture lines;
+    run("NonSense");
     EXPECT_EQ(cWindow_Message::getCurrent(), nullptr) << "an unknown line says nothing";
+    EXPECT_EQ(lines.countHolding("Processing command: nonsense"), 1u) << "but the log has it, in lower case";
     // The gate opener is the real one now: with no live gate near the camera it changes nothing.
     run("opengate");
     EXPECT_TRUE(mRules.mSeen.empty());

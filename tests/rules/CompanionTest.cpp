@@ -271,6 +271,9 @@ TEST_F(CompanionTest, LeavingBenchesTheHeroHidesItsPartyAndReturnsTheCompanion) 
     ASSERT_EQ(seat2->mCurrentlyControllingEntity, companion);
 
     cGameChanger::player2_LeaveGame(seat2);
+    EXPECT_TRUE(log.contains("Add player 2 to game"));
+    EXPECT_TRUE(log.contains("Found entity=true"));
+    EXPECT_TRUE(log.contains("Remove player 2 from game"));
     EXPECT_FALSE(cPlayer::m2PlayerModeActive);
     EXPECT_FALSE(seat2->mIsActive_);
     EXPECT_EQ(seat2->mCurrentlyControllingEntity, nullptr);
@@ -384,6 +387,64 @@ TEST_F(CompanionTest, ASecondPlayerJoiningOffersTheCollectionsTwoPlayerMatch) {
     EXPECT_GT(twoPlayer->mImage->color().r, greyed);
     w->setActive(false, true);
     cGameChanger::player2_LeaveGame(seat2);
+}
+
+// A seated hero falls: the companion in view takes the seat over; with the second player still on its feet the
+// fallen seat waits on its hero and play goes on; with nobody left (a companion out of view cannot be taken over)
+// the death screen fades to the respawn. When the second player falls in turn, the death screen follows.
+TEST_F(CompanionTest, WhoCarriesOnWhenASeatedHeroFalls) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        bool companionTakesOver;
+        bool deathScreen;
+    };
+    const std::vector<Case> cases = {
+        {"the companion in view", [] {}, true, false},
+        {"the second player alive, no companion",
+         [&] {
+             cGameSaveManager::mPlayerEntitiesInGameSave_Companion = nullptr;
+             companion->mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP_NOTUNLOCKEDYET;
+             cGameChanger::player2_JoinGame(seat2);
+             second->mMapPosition->set(11.5f, 10.5f, 0);
+         },
+         false, false},
+        {"the second player alive, the companion out of view",
+         [&] {
+             companion->mMapPosition->set(200.5f, 10.5f, 0);
+             cGameChanger::player2_JoinGame(seat2);
+             second->mMapPosition->set(11.5f, 10.5f, 0);
+         },
+         false, false},
+        {"alone, the companion out of view", [&] { companion->mMapPosition->set(200.5f, 10.5f, 0); }, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        cGameChanger::death_ForceKill_UsuallyForEnemyOnly(hero, true);
+        EXPECT_TRUE(hero->mIsDead);
+        EXPECT_EQ(seat1->mCurrentlyControllingEntity, c.companionTakesOver ? companion : hero);
+        EXPECT_EQ(cFadeManager::isCurrentlyFadingToBlack(), c.deathScreen);
+        if (c.deathScreen) {
+            ASSERT_NE(cFadeManager::mAction_OnFadedToBlackComplete, nullptr);
+            EXPECT_EQ(cFadeManager::mAction_OnFadedToBlackComplete->mActionIndex,
+                      cActionManager::GAME_PLAYER_RESPAWNALLPLAYERS_FROMDEATHSCREENFADE);
+        }
+        if (cPlayer::m2PlayerModeActive && !c.deathScreen) {
+            cGameChanger::death_ForceKill_UsuallyForEnemyOnly(second, true);
+            EXPECT_TRUE(cFadeManager::isCurrentlyFadingToBlack()) << "the last seat standing falls";
+            cGameChanger::player2_LeaveGame(seat2);
+        }
+        // Back to the hero on its seat, everyone alive and in view.
+        cFadeManager::resetAllForTest();
+        cGameChanger::death_RespawnAllPlayerEntities(false, false, nullptr, false, false, false);
+        if (seat1->mCurrentlyControllingEntity != hero) hero->player_SetAsCurrentlyControlling(seat1);
+        companion->mControlledByPlayer = nullptr;
+        companion->mMapPosition->set(12.5f, 10.5f, 0);
+        companion->mPlayerData->mPlayerState = cPlayerData::STATE_ACTIVE_IN_PARTY;
+        cGameSaveManager::mPlayerEntitiesInGameSave_Companion = companion;
+        cFadeManager::resetAllForTest();
+    }
 }
 
 } // namespace

@@ -246,6 +246,7 @@ TEST_F(CreaturePartyTest, AnEmptyBlockEmptiesTheParty) {
     ASSERT_TRUE(cGameChangerBH::parseFromSaveString_Creatures(hero->mPlayerData, r, 8));
     EXPECT_EQ(hero->mPlayerData->mCreatureParty_EntityList_Total, 0);
     EXPECT_EQ(hero->mPlayerData->mCreatureParty_Storage_Total, 0);
+    EXPECT_EQ(log.countHolding("Loading creatures - total=0, saveVNumIn= 8"), 1u);
 }
 
 TEST_F(CreaturePartyTest, ADamagedBlockFailsAtOnceAndKeepsThePartyAsItWas) {

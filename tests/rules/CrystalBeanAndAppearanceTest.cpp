@@ -146,6 +146,26 @@ TEST_F(CrystalBean, WithoutABeanOrWhenClosedNothingIsSpent) {
               cActionManager::GAME_PLAYER_RESPAWNALLPLAYERS_FROMDEATHSCREENFADE);
 }
 
+// The use button reached after the hero was revived, or once its seat let go of it, checks again and spends nothing.
+TEST_F(CrystalBean, ABeanIsNotSpentOnAHeroAliveAgainOrNoLongerSeated) {
+    bag->addItem(DBItem::mDefaultItemCrystalBean, 2, false, false);
+    cGameChanger::death_ForceKill_UsuallyForEnemyOnly(&hero, true);
+    ASSERT_TRUE(window->mIsActive);
+    cGameChanger::death_RespawnAllPlayerEntities(false, false, nullptr, false, false, false);
+    ASSERT_FALSE(hero.mIsDead);
+    const int fadeBefore = cFadeManager::mCurrentState;
+    cGameChanger::crystalBean_Fulfil(&hero);
+    EXPECT_EQ(beans(), 2);
+    EXPECT_EQ(cFadeManager::mCurrentState, fadeBefore);
+
+    hero.mIsDead = true;
+    hero.player_RemoveControllingPlayer(cPlayer::mMainPlayer);
+    cGameChanger::crystalBean_Fulfil(&hero);
+    EXPECT_EQ(beans(), 2);
+    EXPECT_TRUE(hero.mIsDead);
+    hero.mIsDead = false;
+}
+
 // ---- The creation panel and the appearance change ------------------------------------------------------------
 
 TEST(PlayerCreation, TheNameTestCleansThenNeedsTwoLetters) {

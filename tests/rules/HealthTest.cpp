@@ -34,6 +34,7 @@
 #include "support/SoundTables.h"
 #include "ui/hud/cWindow_Corners_Blood.h"
 #include "world/cCamera.h"
+#include "world/cMapHPBar.h"
 #include "world/cMapPosition.h"
 #include "world/cMapText.h"
 #include "world/cWorldTemplates.h"
@@ -157,6 +158,26 @@ TEST_F(HealthShown, RegenerationRisesGreenAndAFullyDefendedHitShowsNothing) {
     EXPECT_EQ(shown(), std::vector<std::string>{"20/r"});
 }
 
+// A body no seat controls shows its health on a bar over it: damage makes the bar, a heal only moves one that is
+// there.
+TEST_F(HealthShown, AHitMakesTheHealthBarAndAHealOnlyMovesIt) {
+    cSpawnManager::mPrefab_GUI_MapHPBar =
+        fmt::format("{}{}", cSpawnManager::RESOURCEPATH_GUIMISC, cWorldTemplates::TEMPLATE_MAPHPBAR);
+    cMapHPBar::resetAllForTest();
+    live(e, 50, 100);
+    EXPECT_TRUE(cGameChanger::modifyHP(&e, 10, nullptr, false, false));
+    EXPECT_EQ(e.mapHPBar_Get(false), nullptr) << "a heal makes no bar";
+    EXPECT_TRUE(cGameChanger::modifyHP(&e, -20, nullptr, false, false));
+    cMapHPBar* bar = e.mapHPBar_Get(false);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->mPercChanger_Bar.mTarget, 0.4f);
+    EXPECT_TRUE(cGameChanger::modifyHP(&e, 10, nullptr, false, false));
+    EXPECT_FLOAT_EQ(bar->mPercChanger_Bar.mTarget, 0.5f);
+    e.mapHPBar_Remove();
+    cMapHPBar::resetAllForTest();
+    cSpawnManager::mPrefab_GUI_MapHPBar.clear();
+}
+
 TEST_F(Health, AHealIsCutAtTotalHealthAndReportsWhatItApplied) {
     e.mStatHP_ = 90;
     float applied = 0;
@@ -222,6 +243,37 @@ TEST_F(Health, APauseStopsHealthButNotManaOrStamina) {
     EXPECT_FLOAT_EQ(e.mPlayerData->mStatSP, 0) << "clamped at 0";
     cGameChanger::modifyMP(&e, 1000);
     EXPECT_FLOAT_EQ(e.mPlayerData->mStatMP, e.mPlayerData->mStatTMP) << "clamped at the total";
+}
+
+// The percent forms take their share of the totals; a body without player data has no mana or stamina, and a
+// dead player's change none.
+TEST_F(Health, PercentChangesTakeAShareOfTheTotals) {
+    player(e);
+    cPlayerData* p = e.mPlayerData;
+    p->mStatTMP = 200;
+    p->mStatTSP = 80;
+    p->mStatMP = p->mStatSP = 0;
+    cGameChanger::modifyMP_Percent(&e, 0.25f, nullptr, true);
+    cGameChanger::modifySP_Percent(&e, 0.5f);
+    EXPECT_FLOAT_EQ(p->mStatMP, 50);
+    EXPECT_FLOAT_EQ(p->mStatSP, 40);
+    e.mStatHP_ = 50;
+    EXPECT_TRUE(cGameChanger::modifyHP_Percent(&e, 0.1f, nullptr, false, false));
+    EXPECT_FLOAT_EQ(e.mStatHP_, 60);
+    EXPECT_FLOAT_EQ(cGameChanger::mWorking_ModifyHP_AmoundModifiedRef, 10);
+    EXPECT_FLOAT_EQ(cGameChanger::mWorking_ModifyHP_PrevHPBackup, 50);
+    e.mIsDead = true;
+    cGameChanger::modifyMP(&e, -10);
+    cGameChanger::modifySP_Percent(&e, -1);
+    EXPECT_FLOAT_EQ(p->mStatMP, 50);
+    EXPECT_FLOAT_EQ(p->mStatSP, 40);
+    e.mIsDead = false;
+    cEntity rat;
+    live(rat, 10, 10);
+    cGameChanger::modifyMP_Percent(&rat, 1, nullptr, true);
+    cGameChanger::modifySP_Percent(&rat, 1);
+    EXPECT_EQ(rat.mPlayerData, nullptr);
+    EXPECT_FALSE(cGameChanger::modifyHP_Percent(nullptr, 1, nullptr, false, false));
 }
 
 TEST_F(Health, ThePlaceholderKeepsTheCurrentHealth) {

@@ -12,6 +12,7 @@
 #include "content/DBMapObjectBH.h"
 #include "content/DBMountBH.h"
 #include "content/DBSwitchBH.h"
+#include "core/cGameSettings.h"
 #include "entities/EntityFixture.h"
 #include "entities/GridFixture.h"
 #include "entities/cCharacterData.h"
@@ -25,6 +26,7 @@
 #include "rules/cGameChanger.h"
 #include "story/DBSwitch.h"
 #include "story/cSwitchData.h"
+#include "support/LogCapture.h"
 #include "world/DBTerrain.h"
 #include "world/cCamera.h"
 #include "world/cMapObject.h"
@@ -504,4 +506,44 @@ TEST_F(CamelTest, OnlyARiddenCamelCountsAsMountedAndTheCamelLeftBehindForgetsIts
     EXPECT_TRUE(hero->mExtension_Mount->isRidingMinecart());
     EXPECT_FALSE(hero->isInMount()) << "a cart rider is not mounted";
     hero->mountExtension_Delete();
+}
+
+// Getting on walks the rider to the camel and zooms the camera out to the riding size once up; a docking station
+// only marks the exit; getting off steps the rider a fifth of a tile up at 0.7 and zooms back in. A character
+// without the mount component is refused with a line in the log.
+TEST_F(CamelTest, TheRideZoomsOutAndGettingOffStepsAwayUnlessDocked) {
+    testsupport::LogCapture log;
+    place(hero, 7.5f, 8.5f);
+    ASSERT_TRUE(GC::mount_RequestEnter(seat, camel, true));
+    ASSERT_NE(hero->mExtension_Automove, nullptr);
+    EXPECT_EQ(hero->mExtension_Automove->mType, cEntityExtension_Automove::TYPE_WALKTO);
+    EXPECT_FLOAT_EQ(hero->mExtension_Automove->mSpeedMult, 1);
+    EXPECT_FLOAT_EQ(hero->mExtension_Automove->mTimeLeft, 2);
+    frames(50);
+    ASSERT_EQ(hero->mExtension_Mount->mState, Ext::MOUNTSTATE_ACTIVE);
+    EXPECT_FLOAT_EQ(cCamera::mPercChanger_CameraZoom_BaseSize.mTarget, 5.8f);
+
+    cMapObject dock;
+    ASSERT_TRUE(GC::mount_RequestExit(hero, &dock, true));
+    EXPECT_EQ(hero->mExtension_Mount->mState, Ext::MOUNTSTATE_EXITING);
+    EXPECT_TRUE(camel->mIsMountAndBeingRiddenOn) << "docked: only the state changes";
+    EXPECT_FALSE(log.contains("Entity is leaving its mount"));
+
+    hero->mExtension_Mount->mState = Ext::MOUNTSTATE_ACTIVE;
+    const pf::Vec2 at = hero->getPosition();
+    ASSERT_TRUE(GC::mount_RequestExit(hero, nullptr, true));
+    EXPECT_TRUE(log.contains("Entity is leaving its mount"));
+    ASSERT_NE(hero->mExtension_Automove, nullptr);
+    EXPECT_FLOAT_EQ(hero->mExtension_Automove->mSpeedMult, 0.7f);
+    EXPECT_FLOAT_EQ(hero->mExtension_Automove->mTargetPositionOrDirection.x, at.x);
+    EXPECT_FLOAT_EQ(hero->mExtension_Automove->mTargetPositionOrDirection.y,
+                    at.y + cGameSettings::MOUNT_EXIT_AUTMOVE_Y);
+    EXPECT_FLOAT_EQ(cCamera::mPercChanger_CameraZoom_BaseSize.mTarget, 4.3f);
+    frames(60);
+    EXPECT_EQ(hero->mExtension_Mount, nullptr);
+
+    cEntity* plain = spawnFor(placeholder(bodies->mData[0].get(), 3, 3));
+    EXPECT_FALSE(GC::mount_RequestEnter(seat, plain, true));
+    EXPECT_TRUE(log.contains("no mount found"));
+    EXPECT_EQ(hero->mExtension_Mount, nullptr);
 }

@@ -33,14 +33,17 @@
 #include "rules/cActionManager.h"
 #include "rules/cGameChanger.h"
 #include "rules/cGameChangerBH.h"
+#include "saves/cGameSaveData.h"
 #include "saves/cGameSaveManager.h"
 #include "saves/cNewGameManagerBH.h"
 #include "story/cPOIData.h"
 #include "story/cProsperityData.h"
+#include "support/MessageQueue.h"
 #include "support/TextCount.h"
 #include "text/cLanguage.h"
 #include "ui/hud/cWindow_BossHP.h"
 #include "ui/input/cDragAndDropManager.h"
+#include "ui/messages/cWindow_Message.h"
 #include "world/cFadeManager.h"
 
 namespace {
@@ -162,7 +165,11 @@ TEST_F(Progression, ASeatedHerosDeathClosesTheBossBarAndLetsGoOfTheDrag) {
     cEntity boss;
     cWindow_BossHP::mCurrentlySyncedBossEntity = &boss;
     seat->mDragAndDropManager->mCurrentState = cDragAndDropManager::STATE_DRAGGINGFROM_INVENTORY;
+    a.mPlayerData->mEXP = 30;
+    a.mPlayerData->mEXPTNL = 1000;
     cGameChanger::death_HandleDeath(&a, nullptr, true);
+    EXPECT_FLOAT_EQ(a.mPlayerData->mEXP, 0) << "the seat's hero pays the penalty";
+    EXPECT_EQ(newestLine(), cLanguage::EXPERIENCE_LOST_FROMDEATH(30));
     EXPECT_EQ(cWindow_BossHP::mCurrentlySyncedBossEntity, nullptr);
     EXPECT_EQ(seat->mDragAndDropManager->mCurrentState, cDragAndDropManager::STATE_INACTIVE);
     EXPECT_TRUE(cAudioMusic::mDeath_HasJustPlayedDeathMusic_IgnoreAllRequestsUntilCleared_);
@@ -363,6 +370,147 @@ TEST_F(Progression, ARevivalSpellBringsBackAPlayerEntityWithTheGivenShare) {
     EXPECT_FLOAT_EQ(a.mStatHP_, a.mStatTHP * 0.5f);
 }
 
+// The last hero standing falls in permanent-death mode: the save is finished and the box that ends the game names
+// the highest level of the party (the companion's here, out on another map), with no death screen behind it.
+TEST_F(Progression, APermanentDeathFinishesTheSaveAndSaysGoodbye) {
+    cEntity a, mate;
+    hero(a, 7);
+    hero(mate, 12);
+    mate.mMapPosition->set(4.5f, 4.5f, 3);
+    cGameSaveManager::mPlayerEntitiesInGameSave = {&a, nullptr, &mate};
+    cGameSaveData save;
+    cGameSaveManager::mCurrentGameSave = &save;
+    cGameSettings::MODE_PERMADEATH = true;
+    cWindow_Message::resetAll();
+    cGameChanger::death_ForceKill_UsuallyForEnemyOnly(&a, true);
+    EXPECT_TRUE(save.mPermaDeath_Complete);
+    const auto boxes = testsupport::queuedMessages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0]->mDescription,
+              "Death has taken you, level 12!\n\nPermanent-Death mode is enabled.\n\nThank you for playing.");
+    ASSERT_NE(boxes[0]->mActionOnYesPressed, nullptr);
+    EXPECT_EQ(boxes[0]->mActionOnYesPressed->mActionIndex, cActionManager::GAME_PERMADEATH_RETURN_TO_MAINMENU);
+    EXPECT_EQ(cFadeManager::mAction_OnFadedToBlackComplete, nullptr) << "no respawn follows";
+    cWindow_Message::resetAll();
+    cGameSaveManager::mCurrentGameSave = nullptr;
+}
+
+// What the end of the death animation leaves: ordinary bodies and characters dead for good leave the map, a
+// revivable character and a player lie where they fell, a party creature shrinks away and says so unless its
+// message was switched off for this once.
+TEST_F(Progression, WhatTheEndOfADeathLeavesBehind) {
+    cEntityData body;
+    body.mStatTHP = 80;
+    enum Kind { ENEMY, REVIVABLE, DEAD_CHARACTER, PLAYER, CREATURE, CREATURE_QUIET };
+    struct Case {
+        const char* what;
+        Kind kind;
+        bool staysActive;
+        int32_t state;
+    };
+    const std::vector<Case> cases = {
+        {"enemy", ENEMY, false, cEntityPlaceholder::STATE_DEAD},
+        {"revivable character", REVIVABLE, true, cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED},
+        {"character dead for good", DEAD_CHARACTER, false, cEntityPlaceholder::STATE_DEAD},
+        {"player", PLAYER, true, cEntityPlaceholder::STATE_DEAD},
+        {"party creature", CREATURE, true, cEntityPlaceholder::STATE_DEAD},
+        {"party creature, message off", CREATURE_QUIET, true, cEntityPlaceholder::STATE_DEAD},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cVisualLogManager::init();
+        cCharacterData character("Bram");
+        cEntityPlaceholder home;
+        home.setEntityData(&body);
+        cEntity e;
+        std::unique_ptr<cCreatureParty> record;
+        if (c.kind == PLAYER) hero(e);
+        e.mIsActive = true;
+        e.mEntityData = &body;
+        e.mStatHP_ = e.mStatTHP = 80;
+        if (c.kind == REVIVABLE || c.kind == DEAD_CHARACTER) {
+            character.mDeath_CanBeRevived = c.kind == REVIVABLE;
+            home.mCharacterData = &character;
+            e.mLinkedPlaceholder = &home;
+        }
+        if (c.kind == CREATURE || c.kind == CREATURE_QUIET) {
+            record = std::make_unique<cCreatureParty>(&e);
+            record->mName = "Wolf";
+            record->mTemporariliyDisableDeathMessage = c.kind == CREATURE_QUIET;
+            e.mCreaturePartyData = record.get();
+        }
+        cGameChanger::death_HandleDeath(&e, nullptr, true);
+        EXPECT_FLOAT_EQ(e.mDeathBackupCounter, 2);
+        if (e.mLinkedPlaceholder) {
+            EXPECT_EQ(character.mEntityState_Current, c.state);
+        }
+        if (record) {
+            EXPECT_EQ(record->mEntityState_Current, c.state);
+        }
+        cGameChanger::death_HandleDeath_AnimationFinished(&e);
+        EXPECT_EQ(e.mIsActive, c.staysActive);
+        if (record) {
+            EXPECT_EQ(newestLine() == cLanguage::creature_Died(record.get()), c.kind == CREATURE);
+            EXPECT_FALSE(record->mTemporariliyDisableDeathMessage) << "switched off for one death only";
+        }
+        e.mLinkedPlaceholder = nullptr;
+        e.mCreaturePartyData = nullptr;
+        home.mCharacterData = nullptr;
+    }
+}
+
+// A character revived with no body on the map goes back to where a new game has it, its record and its map
+// record alive with the body's full health; a creature kept out of the game is not revived, and one without a
+// leader only stands up in its record.
+TEST_F(Progression, RevivalsOfWhatHasNoBodyOrNoLeader) {
+    cEntityData body;
+    body.mStatTHP = 321;
+    cCharacterData bram("Bram");
+    bram.mMapPosition_NewGameDefault.set(5.5f, 6.5f, 2);
+    cEntityPlaceholder home;
+    home.setEntityData(&body);
+    home.mCharacterData = &bram;
+    bram.mLinkedPlaceholder = &home;
+    for (cEntityPlaceholder* withRecord : {static_cast<cEntityPlaceholder*>(nullptr), &home}) {
+        SCOPED_TRACE(withRecord ? "with its map record" : "without one");
+        bram.mLinkedPlaceholder = withRecord;
+        bram.mEntityState_Current = cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED;
+        bram.mMapPosition_Current_.set(40, 41, 2);
+        home.mCurrentState = cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED;
+        home.mCurrentHP = 0;
+        home.mMapPosition.set(40, 41, 2);
+        cGameChanger::death_RespawnCharacter(&bram, 1.0f);
+        EXPECT_EQ(bram.mEntityState_Current, cEntityPlaceholder::STATE_ALIVE);
+        EXPECT_FLOAT_EQ(bram.mJustRevived_TimeLeftTillFullyComeToTerms, 420);
+        EXPECT_FLOAT_EQ(bram.mMapPosition_Current_.mX, 5.5f);
+        EXPECT_FLOAT_EQ(bram.mMapPosition_Current_.mY, 6.5f);
+        if (withRecord) {
+            EXPECT_EQ(home.mCurrentState, cEntityPlaceholder::STATE_ALIVE);
+            EXPECT_FLOAT_EQ(home.mCurrentHP, 321);
+            EXPECT_FLOAT_EQ(home.mMapPosition.mX, 5.5f);
+        }
+    }
+    bram.mLinkedPlaceholder = nullptr;
+    home.mCharacterData = nullptr;
+
+    cEntity wolf;
+    auto c = std::make_unique<cCreatureParty>(&wolf);
+    wolf.mCreaturePartyData = c.get();
+    c->mEntityState_Current = cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED;
+    c->mTemporariliyNotInGame = true;
+    wolf.mDeathBackupCounter = 1.5f;
+    cGameChanger::death_RespawnCreatureParty(c.get(), true, 1.0f, true);
+    EXPECT_EQ(c->mEntityState_Current, cEntityPlaceholder::STATE_DEAD_BUTCANBEREVIVED) << "out of the game";
+    EXPECT_FLOAT_EQ(wolf.mDeathBackupCounter, 1.5f);
+    c->mTemporariliyNotInGame = false;
+    cVisualLogManager::init();
+    cGameChanger::death_RespawnCreatureParty(c.get(), true, 1.0f, true);
+    EXPECT_EQ(c->mEntityState_Current, cEntityPlaceholder::STATE_ALIVE);
+    EXPECT_FLOAT_EQ(wolf.mDeathBackupCounter, 0);
+    EXPECT_EQ(newestLine(), "") << "without a leader nothing more happens";
+    wolf.mCreaturePartyData = nullptr;
+}
+
 // ---- Experience --------------------------------------------------------------------------------------------
 
 TEST_F(Progression, AnAwardIsSharedAmongTheActivePartyPlayers) {
@@ -524,6 +672,34 @@ TEST_F(Progression, ASkillStopsAtTheCap) {
         EXPECT_FLOAT_EQ(cGameChanger::skill_GiveExp(&a, DBSkillBH::rBows, bad, 1, false), 0);
     cGameSettings::MODE_SPEEDRUN = true;
     EXPECT_FLOAT_EQ(cGameChanger::skill_GiveExp(&a, DBSkillBH::rBows, 10, 1, false), 20);
+}
+
+// An experience or skill award asked to tell the player shows the seat's entity an OK box with the amount; the
+// box names what was gained, and an entity no seat controls gets none.
+TEST_F(Progression, AwardsAskedToTellShowTheSeatABox) {
+    cPlayer* seat = cPlayer::staticContainer_CreateNewPlayer();
+    cEntity a, b;
+    hero(a);
+    hero(b);
+    a.player_SetAsCurrentlyControlling(seat);
+    a.mPlayerData->mEXPTNL = b.mPlayerData->mEXPTNL = 1e9f;
+    a.mPlayerData->skill_Get(DBSkillBH::rAxes)->mEXPTNL = 1e9f;
+    cWindow_Message::resetAll();
+    EXPECT_FLOAT_EQ(cGameChanger::exp_Give(&a, 10.7f, 1, false, true), 10.7f);
+    EXPECT_FLOAT_EQ(cGameChanger::skill_GiveExp(&a, DBSkillBH::rAxes, 0.4f, 1, true), 0.4f);
+    cGameChanger::exp_Give(&b, 5, 1, false, true);
+    cGameChanger::skill_GiveExp(&b, DBSkillBH::rAxes, 5, 1, true);
+    const auto boxes = testsupport::queuedMessages();
+    ASSERT_EQ(boxes.size(), 2u) << "none for the unseated one";
+    std::string title;
+    EXPECT_EQ(boxes[0]->mDescription, cLanguage::EXPERIENCE_GAINED_MESSAGE(10.7f, title));
+    EXPECT_EQ(boxes[0]->mTitle, title);
+    EXPECT_EQ(boxes[1]->mDescription, cLanguage::skill_Experience_GainGeneric(DBSkillBH::rAxes, 0.4f));
+    EXPECT_EQ(boxes[1]->mTitle, cLanguage::SKILL_EXPERIENCE_GAINED);
+    for (const cWindow_Message_Entry* box : boxes)
+        EXPECT_EQ(box->mSourcePlayer, seat);
+    cWindow_Message::resetAll();
+    a.player_RemoveControllingPlayer(seat);
 }
 
 TEST_F(Progression, ASharedSkillAwardAppliesItsMultiplierOnce) {

@@ -25,6 +25,7 @@
 #include "saves/cGameSaveManager.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
+#include "world/cFadeManager.h"
 
 namespace {
 
@@ -151,6 +152,55 @@ TEST(SecondPlayerRun, AJoiningPadBringsItsHeroBesideTheMainOneAndLeavingPutsAway
     EXPECT_TRUE(seen.companionRunByAI);
     EXPECT_TRUE(std::filesystem::exists(joinShot));
     EXPECT_TRUE(std::filesystem::exists(leaveShot));
+}
+
+// Both pads join as above; then the main hero falls with no companion to take over: the second player plays on,
+// no death screen comes and the fallen hero lies where it fell. When the second hero falls too, the death screen
+// fades to black and both come back at the spawn point.
+TEST(SecondPlayerRun, WhileTheSecondPlayerStandsTheFallenMainHeroWaitsAndTheLastFallBringsTheDeathScreen) {
+    constexpr int MAIN_FALLS = 330, LOOK = 380, SECOND_FALLS = 400, BACK = 760;
+    const std::string script = testsupport::newGame_ThenInGame("200 pad 0 connect PadA\n200 pad 1 connect PadB\n" +
+                                                               padPress(210, 0, "start") + padPress(220, 0, "dpleft") +
+                                                               padPress(235, 0, "start") + padPress(250, 1, "start") +
+                                                               padPress(260, 1, "dpright") + padPress(290, 1, "start"));
+    TempFolder data;
+    const std::string shot = testsupport::runShotPath("second_player_plays_on.png");
+    std::filesystem::remove(shot);
+    struct {
+        bool joined = false, mainDead = false, fading = true, secondPlays = false, fadingAtLastFall = false;
+        bool bothBack = false;
+    } seen;
+    const testsupport::GameRun game{
+        data.path, script, static_cast<int>(raw(BACK) + 2), shot, static_cast<int>(raw(LOOK)), 200.5f, 174.5f};
+    testsupport::runGame(game, [&](int64_t frame) {
+        cPlayer* seat2 = cPlayer::getPlayer2();
+        cEntity* main = cGameSaveManager::playerEntity_GetFromPlayerType(cPlayerData::TYPE_MAIN_PLAYER);
+        cEntity* second = secondHero();
+        if (!seat2 || !main || !second) return;
+        if (frame == raw(MAIN_FALLS)) {
+            seen.joined = seat2->mCurrentlyControllingEntity == second;
+            if (cWindow_AppearanceEdit* e = cWindow_AppearanceEdit::mSpecificClassInstance; e && e->mIsActive)
+                e->button_HandleCancelOrBackRequest(nullptr);
+            cGameChanger::modifyHP(main, -main->mStatTHP, nullptr, true, false);
+        }
+        if (frame == raw(LOOK)) {
+            seen.mainDead = main->mIsDead && cPlayer::mMainPlayer->mCurrentlyControllingEntity == main;
+            seen.fading = cFadeManager::isCurrentlyFadingToBlack() || cFadeManager::mAction_OnFadedToBlackComplete;
+            seen.secondPlays = cPlayer::m2PlayerModeActive && !second->mIsDead && second->mIsActive;
+        }
+        if (frame == raw(SECOND_FALLS)) {
+            cGameChanger::modifyHP(second, -second->mStatTHP, nullptr, true, false);
+            seen.fadingAtLastFall = cFadeManager::isCurrentlyFadingToBlack();
+        }
+        if (frame == raw(BACK)) seen.bothBack = !main->mIsDead && !second->mIsDead;
+    });
+    ASSERT_TRUE(seen.joined);
+    EXPECT_TRUE(seen.mainDead) << "the main seat waits on its fallen hero";
+    EXPECT_FALSE(seen.fading) << "no death screen while the second player stands";
+    EXPECT_TRUE(seen.secondPlays);
+    EXPECT_TRUE(seen.fadingAtLastFall) << "the last one standing falls: the death screen";
+    EXPECT_TRUE(seen.bothBack) << "and both come back";
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 } // namespace

@@ -681,3 +681,30 @@ TEST_F(TravelTest, TheStandInLadderLeadsIntoItsDungeonOntoTheWayBackUp) {
     EXPECT_FLOAT_EQ(mapChange()->mX, ladderDown.mX);
     EXPECT_FLOAT_EQ(mapChange()->mY, ladderDown.mY);
 }
+
+// Placing one entity: a body off the map stays where it is, a player entity still in the game moves even while
+// inactive; the map index goes only to player entities and only when one is given.
+TEST_F(TravelTest, PlacingOneEntityMovesLivingBodiesAndPlayersStillInTheGame) {
+    cEntity* rat = cEntity::container_SpawnNew(DBEntityBH::de_Rat_S->mUniquePrefabData);
+    rat->mMapPosition->set(3.5f, 4.5f, 0);
+    rat->mIsActive = false;
+    cGameChanger::teleport_SendEntityTo(rat, 8.5f, 9.5f, 2, false);
+    EXPECT_FLOAT_EQ(rat->mMapPosition->mX, 3.5f) << "an inactive body stays";
+    rat->mIsActive = true;
+    cGameChanger::teleport_SendEntityTo(rat, 8.5f, 9.5f, 2, false);
+    EXPECT_FLOAT_EQ(rat->mMapPosition->mX, 8.5f);
+    EXPECT_FLOAT_EQ(rat->mMapPosition->mY, 9.5f);
+    EXPECT_EQ(rat->mMapPosition->mMapIndex, 0) << "a body keeps its map";
+
+    cEntity* waiting = player(nullptr, 10.5f, 10.5f);
+    waiting->mIsActive = false;
+    waiting->mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP;
+    cGameChanger::teleport_SendEntityTo(waiting, 20.5f, 21.5f, 4, false);
+    EXPECT_FLOAT_EQ(waiting->mMapPosition->mX, 20.5f);
+    EXPECT_EQ(waiting->mMapPosition->mMapIndex, 4);
+    cGameChanger::teleport_SendEntityTo(waiting, 22.5f, 23.5f, -1, false);
+    EXPECT_EQ(waiting->mMapPosition->mMapIndex, 4) << "-1 keeps the map";
+    waiting->mPlayerData->mPlayerState = cPlayerData::STATE_INACTIVE_NOTPARTOFGAME;
+    cGameChanger::teleport_SendEntityTo(waiting, 1.5f, 1.5f, 0, false);
+    EXPECT_FLOAT_EQ(waiting->mMapPosition->mX, 22.5f) << "not part of the game";
+}

@@ -127,6 +127,8 @@ void handlePlayerDeath(cEntity* e) {
     }
     // 4d.
     bool someoneCanCarryOn = false;
+    // Another seat still plays on with a living character of its own.
+    bool otherSeatPlaysOn = false;
     int32_t highestLevel = 0;
     const int32_t deadMap = e->mMapPosition ? e->mMapPosition->mMapIndex : 0;
     for (cEntity* other : cGameSaveManager::mPlayerEntitiesInGameSave) {
@@ -138,6 +140,7 @@ void handlePlayerDeath(cEntity* e) {
         if (inParty && other->mMapPosition && other->mMapPosition->mMapIndex == cCamera::mMapPosition.mMapIndex &&
             other->mMapPosition->mMapIndex == deadMap) {
             someoneCanCarryOn = true;
+            if (other->mControlledByPlayer) otherSeatPlaysOn = true;
             // A survivor's open menu still shows the dead one as alive.
             if (cPlayer* seat = other->mControlledByPlayer)
                 if (cPlayerWindowCollection* windows = seat->mPlayerWindow)
@@ -145,10 +148,12 @@ void handlePlayerDeath(cEntity* e) {
         }
     }
     // 4e: the seat takes over another party member. A refused takeover would leave the seat on a dead
-    // hero with no death screen, so it counts as nobody carrying on.
+    // hero with no death screen, so it counts as nobody carrying on, unless the other seat plays on: then
+    // this seat waits on its fallen hero until a revival, or until the other falls too.
     bool carriedOn = someoneCanCarryOn && !e->mControlledByPlayer;
     if (someoneCanCarryOn && e->mControlledByPlayer) {
-        carriedOn = cGameChanger::companion_ToggleControlling(e->mControlledByPlayer, false, false, true);
+        carriedOn =
+            cGameChanger::companion_ToggleControlling(e->mControlledByPlayer, false, false, true) || otherSeatPlaysOn;
         if (carriedOn) cCamera::followTargetEntity_ResyncAllActiveEntities(false);
     }
     // 4g before 4f: the death screen starts a fade to black, during which no entity takes damage, so the party
