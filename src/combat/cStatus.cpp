@@ -22,11 +22,9 @@ void cStatus::setActive(bool valIn, bool immediately) {
     mBuff_Copy.clear();
     if (!mStatusGameObject) return;
     if (!immediately && mStatusData && mStatusData->mEmissionType == DBStatus::EMISSIONTYPE_LOOPEDNORMAL) {
-        // The object lets its particles fade on the entity; it is no longer this status's.
-        cStatusGameObject* g = mStatusGameObject;
-        g->mBelongToStatus = nullptr;
-        mStatusGameObject = nullptr;
-        g->requestSetInactiveWhenParticleStopped();
+        // The object lets its particles fade on the entity and stays linked, so an entity that leaves the scope or
+        // is cleared meanwhile takes it back at once instead of carrying it off.
+        mStatusGameObject->requestSetInactiveWhenParticleStopped();
         return;
     }
     mStatusGameObject->setActive(false, nullptr, nullptr);
@@ -75,7 +73,13 @@ bool cStatus::updateManual_ReturnFalseForResyncNeeded(float deltaIn) {
 }
 
 void cStatus::respawnGameObjectOnly_FromEntityInScope() {
-    if (!mIsActive || !mStatusData || mStatusGameObject) return;
+    if (!mIsActive || !mStatusData) return;
+    if (mStatusGameObject) {
+        if (!mStatusGameObject->mSetInactiveWhenParticleStopped) return;
+        // An object still fading from this slot's last status fades on by itself; the new one shows with another.
+        mStatusGameObject->mBelongToStatus = nullptr;
+        mStatusGameObject = nullptr;
+    }
     cStatusGameObject* g = mStatusData->findFreeStatusGameObject();
     if (!g) return;
     mStatusGameObject = g;

@@ -14,6 +14,7 @@
 #include "combat/cProjectileTemplates.h"
 #include "content/DBElementBH.h"
 #include "content/DBProjectileBH.h"
+#include "core/cGameSettings.h"
 #include "core/cVisualLogManager.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
@@ -277,5 +278,27 @@ TEST_F(Request, AnAIDrivenPlayerLogsOneMissingArrowInFiveAndSpendsSixArrowsInTen
         EXPECT_NEAR(lines / double(TRIES), c.lineShare, 0.04);
         const double spent = c.arrows ? double(5000 - player.mInventory->getQuantity(&arrows)) / TRIES : 0;
         EXPECT_NEAR(spent, c.arrowShare, 0.04);
+    }
+}
+
+TEST_F(Request, AnAIDrivenAttackAimsAtItsTargetAndWaitsAFifthOfACooldown) {
+    cEntity target;
+    target.mIsActive = true;
+    target.mPosition = {3, 4};
+    struct Case {
+        bool arrows;
+        bool attacks;
+        float cooldownFactor;
+    };
+    for (const Case& c : {Case{true, true, 0.2f}, Case{false, false, 1}}) {
+        SCOPED_TRACE(c.arrows);
+        fresh();
+        holdBow(c.arrows);
+        EXPECT_EQ(cCombatManager::combat_PlayerRequestShoot_FromAI(&player, &target), c.attacks);
+        EXPECT_FLOAT_EQ(player.mCombat_CooldownMS, cGameSettings::COMBAT_COOLDOWNBASE_ENEMY * c.cooldownFactor);
+        if (c.attacks) {
+            EXPECT_FLOAT_EQ(player.mAI_AttackDirection.x, 0.6f);
+            EXPECT_FLOAT_EQ(player.mAI_AttackDirection.y, 0.8f);
+        }
     }
 }

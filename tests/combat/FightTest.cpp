@@ -411,6 +411,58 @@ TEST_F(Fight, EnemyStrengthAndHealthFollowLevelAndHardMode) {
     EXPECT_FLOAT_EQ(cFormulaManagerBH::combat_GetNPCProjectileStrengthMult_Spell(&e), 1.4f * 1.8f);
 }
 
+// The shot itself: hard mode strengthens the wild only, and a homing row homes on the shooter's target.
+TEST_F(Fight, AnEnemyShotTakesItsStrengthItsTargetAndItsCooldown) {
+    struct Case {
+        const char* name;
+        int level;
+        bool hard;
+        bool party;
+        float factor;
+    };
+    const Case cases[] = {
+        {"easy mode", 121, false, false, 1},
+        {"hard, level 120", 120, true, false, 4},
+        {"hard, level 121", 121, true, false, 10},
+        {"hard, a party creature", 121, true, true, 1},
+    };
+    cEntity hero;
+    hero.setAsPlayer();
+    live(hero, &sides.playerBody);
+    cProjectileData* plain = row(FOLDER + std::string(cProjectileTemplates::TEMPLATE_DEFAULT), false, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cGameSettings::MODE_HARDMODE = c.hard;
+        cEntityData body;
+        body.mLevel = c.level;
+        cEntity shooter;
+        live(shooter, &body);
+        cCreatureParty party(nullptr);
+        if (c.party) shooter.mCreaturePartyData = &party;
+        shooter.mAI_CombatTarget = &hero;
+        ASSERT_TRUE(cCombatManager::enemy_RequestProjectile_(&shooter, plain, nullptr, {1, 0}, 1, 1, 1, false));
+        cProjectile* p = plain->mUniquePrefabData->mMapPresenter_Projectile[0];
+        EXPECT_FLOAT_EQ(p->mCombat_StrengthMult,
+                        c.factor * cFormulaManagerBH::combat_GetNPCProjectileStrengthMult(&shooter));
+        EXPECT_EQ(p->mHomingOnly_TargetEntity, nullptr) << "the row does not home";
+        EXPECT_FLOAT_EQ(shooter.mCombat_CooldownMS, 0) << "asked to leave the cooldown alone";
+        p->setActive(false);
+        shooter.mCreaturePartyData = nullptr;
+    }
+    cGameSettings::MODE_HARDMODE = false;
+    plain->mBehaviour_Homing_Enabled = true;
+    cEntity shooter;
+    live(shooter, &sides.monsterBody);
+    shooter.mAI_CombatTarget = &hero;
+    ASSERT_TRUE(cCombatManager::enemy_RequestProjectile_(&shooter, plain, nullptr, {1, 0}, 1, 1, 1, true));
+    cProjectile* p = plain->mUniquePrefabData->mMapPresenter_Projectile[0];
+    EXPECT_EQ(p->mHomingOnly_TargetEntity, &hero);
+    EXPECT_FLOAT_EQ(shooter.mCombat_CooldownMS, cGameSettings::COMBAT_COOLDOWNBASE_ENEMY);
+    p->setActive(false);
+    shooter.mIsDead = true;
+    EXPECT_FALSE(cCombatManager::enemy_RequestProjectile_(&shooter, plain, nullptr, {1, 0}, 1, 1, 1, true));
+}
+
 TEST_F(Fight, TheCreatureBoostGainsItsLevelPartAtOneHundred) {
     cProjectileData* d = row("", false, 1);
     for (int level : {99, 100}) {

@@ -396,7 +396,7 @@ TEST_F(Statuses, ALoopedEffectFadesOnTheEntityBeforeItReturnsToThePool) {
     ASSERT_GT(g->mParticleSystem->particleCount(), 0);
 
     EXPECT_TRUE(cGameChanger::status_Remove(&e, row, false));
-    EXPECT_EQ(s->mStatusGameObject, nullptr);
+    EXPECT_EQ(s->mStatusGameObject, g) << "still linked while it fades";
     EXPECT_TRUE(g->mIsActive) << "still fading";
     EXPECT_FALSE(g->mParticleSystem->isPlaying());
     EXPECT_GT(g->mParticleSystem->particleCount(), 0);
@@ -410,6 +410,34 @@ TEST_F(Statuses, ALoopedEffectFadesOnTheEntityBeforeItReturnsToThePool) {
         g->mParticleSystem->simulate(STEP);
     EXPECT_FALSE(g->mIsActive) << "the stopped notice returned it";
     EXPECT_EQ(row->findFreeStatusGameObject(), g);
+}
+
+// A fading effect still belongs to its entity: it must not ride off on an entity that leaves or is reset.
+TEST_F(Statuses, AFadingEffectGoesBackAtOnceWhenItsEntityLeavesOrIsReset) {
+    struct Case {
+        const char* name;
+        void (*end)(cEntity&);
+    };
+    const Case cases[] = {
+        {"the entity leaves the camera scope", [](cEntity& e) { e.setActive(false); }},
+        {"the entity's statuses are reset", [](cEntity& e) { e.status_Reset_DontRecalcEntity(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cEntity e;
+        hero(e);
+        cStatusData* row = DBStatusBH::rDeplete_HP_Poison_ToPlayer;
+        cStatus* s = give(e, row, 1);
+        ASSERT_NE(s, nullptr);
+        cStatusGameObject* g = s->mStatusGameObject;
+        ASSERT_NE(g, nullptr);
+        g->mParticleSystem->simulate(0.5f);
+        EXPECT_TRUE(cGameChanger::status_Remove(&e, row, false));
+        ASSERT_TRUE(g->mIsActive) << "fading";
+        c.end(e);
+        EXPECT_FALSE(g->mIsActive);
+        EXPECT_EQ(row->findFreeStatusGameObject(), g);
+    }
 }
 
 TEST_F(Statuses, EffectsLeaveAndReturnWithTheCameraScope) {
@@ -622,8 +650,8 @@ TEST_F(Statuses, SummonPickListsHoldCapturableKindsByLevel) {
     std::vector<cEntityData*> rows;
     for (const Kind& k : kinds) {
         cEntityData* d = nullptr;
-        DBEntity::cr(d, k.boss, {}, "", 0, 0, 1, k.level, 0, 0, nullptr, 1, 0, false, nullptr, nullptr, 1, "kind", 1, "",
-                     1, "", nullptr, "", nullptr, nullptr, {}, nullptr, "", false);
+        DBEntity::cr(d, k.boss, {}, "", 0, 0, 1, k.level, 0, 0, nullptr, 1, 0, false, nullptr, nullptr, 1, "kind", 1,
+                     "", 1, "", nullptr, "", nullptr, nullptr, {}, nullptr, "", false);
         ASSERT_NE(d, nullptr);
         d->mCreature_CaptureDefence = k.capture;
         rows.push_back(d);
