@@ -1,11 +1,12 @@
 // The quests written in full: each stage's title and the chain it runs, in run order, with the skill, item, recipe,
-// character and achievement tables loaded first as in the loading stages.
+// character and achievement tables loaded first as in the loading stages; and the achievements' rewards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../items/ItemsFixture.h"
@@ -22,9 +23,11 @@
 #include "items/DBItem.h"
 #include "items/cItemData.h"
 #include "items/crafting/cRecipeData.h"
+#include "items/trade/cReward.h"
 #include "platform/Random.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
+#include "story/DBAchievement.h"
 #include "story/DBQuest.h"
 #include "story/cAchievementData.h"
 #include "story/cQuestData.h"
@@ -272,6 +275,78 @@ TEST_F(QuestRewards, EachStageRunsItsRewardsInOrder) {
     EXPECT_EQ(Q::rAshwick_Foddy_Insult->findChild(1)->mTitle, "");
     EXPECT_TRUE(Q::rAshwick_Foddy_Insult->findChild(1)->mSetQuestCompleteIfThisIsReached);
     EXPECT_TRUE(logged("Database Quest BH loaded! Total=72"));
+}
+
+// The achievements' rewards, row by row, in the order they are given.
+TEST_F(QuestRewards, EachAchievementGivesItsReward) {
+    achievements->loadDatabase();
+    ASSERT_EQ(DBAchievement::mTotal, 50);
+    const std::vector<std::pair<int, std::vector<std::string>>> rows = {
+        {0, {give(I::rCreature_Food_Str, 2), give(I::rCreature_Food_End, 2), give(I::rCreature_Food_Itl, 2)}},
+        {1, {give(I::rCreature_Food_Str, 3), give(I::rCreature_Food_End, 3), give(I::rCreature_Food_Itl, 3)}},
+        {2, {give(I::rCreature_Food_Str, 5), give(I::rCreature_MorphStone_L, 5)}},
+        {3,
+         {give(I::rCreature_Food_Str, 10), give(I::rCreature_Food_End, 10),
+          give(I::rCreature_MorphStone_Legendary, 1)}},
+        {4,
+         {give(I::rCreature_Food_Str, 100), give(I::rCreature_MorphStone_Legendary, 20),
+          give(I::rCreature_Food_Itl, 100)}},
+        {5, {give(I::rGold, 500)}},
+        {6, {give(I::rScroll_Dex, 3), give(I::rScroll_Wis, 3)}},
+        {7, {give(I::rScroll_Str, 10), give(I::rScroll_End, 10), give(I::rScroll_Itl, 10)}},
+        {8, {give(I::rScroll_Str, 7), give(I::rScroll_End, 7), give(I::rScroll_Itl, 7)}},
+        {9, {give(I::rScroll_Str, 10), give(I::rScroll_End, 10), give(I::rScroll_Itl, 10)}},
+        {10, {give(I::rScroll_Str, 5), give(I::rScroll_End, 5), give(I::rScroll_Itl, 5)}},
+        {11, {give(I::rScroll_Str, 10), give(I::rScroll_End, 10), give(I::rScroll_Itl, 10)}},
+        {12, {give(I::rScroll_Str, 20), give(I::rScroll_End, 20), give(I::rScroll_Itl, 20)}},
+        {13, {give(I::rScroll_Str, 10), give(I::rScroll_End, 10), give(I::rScroll_Itl, 10)}},
+        {14, {give(I::rScroll_Str, 1), give(I::rScroll_End, 1), give(I::rScroll_Itl, 1)}},
+        {15, {give(I::rScroll_Str, 3), give(I::rScroll_End, 3), give(I::rScroll_Itl, 3)}},
+        {16, {give(I::rScroll_Str, 15), give(I::rScroll_End, 15), give(I::rScroll_Itl, 15)}},
+        {17, {give(I::rScroll_Str, 1), give(I::rScroll_End, 1), give(I::rScroll_Itl, 1)}},
+        {18, {give(I::rScroll_Str, 1), give(I::rScroll_End, 1), give(I::rScroll_Itl, 1)}},
+        {19, {give(I::rScroll_Str, 3), give(I::rScroll_End, 3), give(I::rScroll_Itl, 3)}},
+        {20, {give(I::rScroll_Str, 7), give(I::rScroll_End, 7), give(I::rScroll_Itl, 7)}},
+        {21, {give(I::rScroll_Str, 10), give(I::rScroll_End, 10), give(I::rScroll_Itl, 10)}},
+        {22, {give(I::rScroll_Str, 1), give(I::rScroll_End, 1), give(I::rScroll_Itl, 1)}},
+        {23, {give(I::rScroll_Str, 3), give(I::rScroll_End, 3), give(I::rScroll_Itl, 3)}},
+        {24, {give(I::rScroll_Str, 5), give(I::rScroll_End, 5), give(I::rScroll_Itl, 5)}},
+        {25, {give(I::rScroll_Str, 10), give(I::rScroll_End, 10), give(I::rScroll_Itl, 10)}},
+        {26, {give(I::rScroll_Str, 10), give(I::rScroll_End, 10), give(I::rScroll_Itl, 10)}},
+        {27, {give(I::rScroll_Str, 10), give(I::rScroll_End, 10), give(I::rScroll_Itl, 10)}},
+        {28, {give(I::rScroll_Str, 10), give(I::rScroll_End, 10), give(I::rScroll_Itl, 10)}},
+        {29, {give(I::rScroll_Str, 10), give(I::rScroll_End, 10), give(I::rScroll_Itl, 10)}},
+        {30, {give(I::rScroll_Str, 10), give(I::rScroll_End, 10), give(I::rScroll_Itl, 10)}},
+        {31, {give(I::rScroll_Str, 3), give(I::rScroll_End, 3)}},
+        {32, {give(I::rScroll_End, 1), give(I::rScroll_Itl, 1), give(I::rScroll_Wis, 1)}},
+        {33, {give(I::rScroll_Itl, 1), give(I::rScroll_Wis, 1)}},
+        {34, {give(I::rScroll_Itl, 2), give(I::rScroll_Wis, 2)}},
+        {35, {give(I::rScroll_Itl, 2), give(I::rScroll_Wis, 2)}},
+        {36, {give(I::rScroll_Str, 1), give(I::rScroll_Itl, 1)}},
+        {37, {give(I::rScroll_Str, 1), give(I::rScroll_End, 1), give(I::rScroll_Itl, 1)}},
+        {38, {give(I::rVellmoorCaughtBelt, 1), give(I::rVellmoorsLordAxe, 1), give(I::rVellmoorWarlock_Crown, 1)}},
+        {39, {give(DBItem::mDefaultItemCrystalBean, 1), give(DBItem::mDefaultItemDragonWing, 1)}},
+        {40, {give(I::rScroll_Dex, 1), give(I::rScroll_End, 1)}},
+        {41, {give(I::rScroll_Str, 1), give(I::rScroll_End, 1), give(I::rScroll_Itl, 1)}},
+        {42, {give(I::rScroll_Str, 10), give(I::rScroll_End, 10), give(I::rScroll_Itl, 10)}},
+        {43, {give(I::rScroll_Itl, 5)}},
+        {44, {give(I::rScroll_Itl, 1), give(I::rScroll_Wis, 1)}},
+        {45, {skill(S::rCraft_Fishing, 10000)}},
+        {46, {skill(S::rStealth, 3000), give(I::rGold, 9000)}},
+        {47, {skill(S::rMagicalStaves, 1000), skill(S::rDefensiveMagical, 1000)}},
+        {48, {pexp(10000, false), skill(S::rMagicDestruction, 10000)}},
+        {49, {give(I::rAlchemy_Catalyst_L, 50), give(I::rTea_Legendary_M, 20)}},
+    };
+    ASSERT_EQ(rows.size(), 50u);
+    for (const auto& [id, want] : rows) {
+        const cAchievementData* a = DBAchievement::getSafe(id);
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(a->mRewardOnCompletion, nullptr) << id;
+        std::vector<std::string> got;
+        for (const auto& act : a->mRewardOnCompletion->mRewardActionArray)
+            got.push_back(describe(act.get()));
+        EXPECT_EQ(got, want) << id;
+    }
 }
 
 } // namespace
