@@ -23,6 +23,7 @@
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "platform/Input.h"
+#include "platform/Label.h"
 #include "platform/Random.h"
 #include "rules/cGameChanger.h"
 #include "story/cInteractionManager.h"
@@ -31,7 +32,9 @@
 #include "support/LogCapture.h"
 #include "support/MenuRoad.h"
 #include "support/NearestEntity.h"
+#include "text/cLanguage.h"
 #include "tools/respack/StandInMap0_Casters.h"
+#include "ui/hud/cWindow_InteractionDescription.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/cMapManager.h"
 #include "world/cMapPosition.h"
@@ -71,6 +74,7 @@ TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchieve
     int64_t walkUntil = 0; // a step away from the rat ends here
     int baits = 0, snares = 0;
     bool offered = false;
+    std::string prompt, preyName;
     bool confirmed = false;
     int64_t caughtAt = -1;
     int partyAfter = 0;
@@ -128,6 +132,10 @@ TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchieve
             }
             holdOnly(0);
             offered = true;
+            // The hint the finder shows for it: the capture prompt and the creature's name.
+            const cWindow_InteractionDescription* hint = finder->getWindow();
+            prompt = hint && !hint->mText.empty() && hint->mText[0] ? hint->mText[0]->text() : std::string("none");
+            preyName = rat->getName_CharacterNameIfPossible();
             // What the interact key's fresh press runs (a key set from here would be a frame late for it).
             logAtCatch = log.lines.size();
             const int rewardsBefore = hero->mPlayerData->mRewardsPending_Total;
@@ -167,6 +175,7 @@ TEST(CaptureAchievementRun, ABaitAndASnareOnTheRatsPathCatchItAndTheFirstAchieve
     EXPECT_GT(baits, 0);
     EXPECT_GT(snares, 0);
     EXPECT_TRUE(offered) << "the finder offered the pacified rat";
+    EXPECT_EQ(prompt, cLanguage::GUI_INTERACTION_ENTITY_CAPTURE + preyName);
     EXPECT_TRUE(confirmed) << "the catch's message";
     ASSERT_GE(caughtAt, 0) << "baits " << baits << ", snares " << snares;
     EXPECT_EQ(partyAfter, 1);

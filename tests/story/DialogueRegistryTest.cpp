@@ -4,14 +4,17 @@
 #include <map>
 #include <typeinfo>
 
+#include "content/DBCardBH.h"
 #include "content/DBCharacterBH.h"
 #include "content/DBDialogueBH.h"
+#include "content/DBElementBH.h"
 #include "content/DBQuestBH.h"
 #include "content/DBShopBH.h"
+#include "minigames/cards/cCardInventory_CharacterUnique.h"
 #include "story/DBDialogue.h"
-#include "story/scripts/MainQuest/cDia__MQ_Rasirth.h"
 #include "story/scripts/CardNPC/cDIa_CardNPC_Flonyrin.h"
 #include "story/scripts/Lorwyck/cDia_Lorwyck_FeastMaker.h"
+#include "story/scripts/MainQuest/cDia__MQ_Rasirth.h"
 #include "story/scripts/Rogue/cDia_Rogue_Cook.h"
 #include "story/scripts/Rogue/cDia_Rogue_OldMan.h"
 #include "story/scripts/Services/cDia__Companion.h"
@@ -116,4 +119,38 @@ TEST(DialogueRegistry, ANewGameClearsEveryScriptsQueue) {
     EXPECT_EQ(DBDialogueBH::rCompanion->mActionsToProcess_Total, 0);
 }
 
+} // namespace
+
+namespace {
+// With the card table loaded first, the characters hold their decks: the shiny card of each family in order, the
+// row's own AI level where it has one, else the last card's base level; the main-quest foes play no cards.
+TEST(DialogueRegistry, TheCharactersHoldTheirShinyDecksAtTheirLevels) {
+    DBElementBH elements;
+    elements.loadDatabase();
+    DBCardBH cards;
+    cards.loadDatabase();
+    DBCharacterBH characters;
+    characters.loadDatabase();
+    DBQuestBH quests;
+    DBDialogueBH registry;
+    registry.loadDatabase();
+    const auto* ghenril = DBCharacterBH::rAshwick_Ghenril->mCardInventory;
+    ASSERT_NE(ghenril, nullptr);
+    const auto* g = dynamic_cast<const cCardInventory_CharacterUnique*>(ghenril);
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->mAILevel, 10);
+    ASSERT_EQ(g->mContainer_Card_.size(), 1u);
+    EXPECT_EQ(g->mContainer_Card_[0], DBCardBH::de_Crab[2]);
+    const auto* mj =
+        dynamic_cast<const cCardInventory_CharacterUnique*>(DBCharacterBH::rAshwick_MediumJohn->mCardInventory);
+    ASSERT_NE(mj, nullptr);
+    ASSERT_EQ(mj->mContainer_Card_.size(), 5u);
+    EXPECT_EQ(mj->mContainer_Card_[0], DBCardBH::de_Dragon_Light[2]);
+    EXPECT_EQ(mj->mContainer_Card_[4], DBCardBH::de_Dragon_Fire[2]);
+    EXPECT_EQ(mj->mAILevel, DBCardBH::de_Dragon_Fire[2]->mBaseLevel);
+    const auto* w = dynamic_cast<const cCardInventory_CharacterUnique*>(DBCharacterBH::rAshwick_Wolten->mCardInventory);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->mAILevel, 0);
+    EXPECT_EQ(DBCharacterBH::rRudira ? DBCharacterBH::rRudira->mCardInventory : nullptr, nullptr);
+}
 } // namespace

@@ -441,4 +441,45 @@ TEST_F(Tags, ANameHoldingTagsIsNeverReadAsATag) {
     EXPECT_EQ(tags("[PlayerName]"), "[PlayerName]");
 }
 
+// The end step says how many queued actions it runs; a script applying its queue itself logs it, runs it in order
+// and keeps it; continuing with no dialogue ends with a total of 0.
+TEST_F(DialogueRunner, TheEndStepAndTheScriptLogTheQueueTheyRunAndTheQueueStays) {
+    TestScript s;
+    s.mBuild = [](TestScript& d) {
+        d.add("One")->action_Set(act(9001));
+        d.add("Two")->action_Set(act(9002));
+    };
+    DM::dia_Request(&s, seat, &talker);
+    for (int i = 0; i < 200 && s.mActionsToProcess_Total < 1; i++)
+        frame();
+    untilTyped();
+    box->input_ProcessClick();
+    for (int i = 0; i < 200 && s.mActionsToProcess_Total < 2; i++)
+        frame();
+    untilTyped();
+    trace.clear();
+    box->input_ProcessClick();
+    EXPECT_TRUE(mLog.countHolding(
+        "Handle dialogue complete, processAllQueuedActions=True, mDia_Current.mActionsToProcess_Total=2"));
+    std::vector<std::string> acts;
+    for (auto& t : trace)
+        if (t.rfind("action:", 0) == 0) acts.push_back(t);
+    EXPECT_EQ(acts, (std::vector<std::string>{"action:9001", "action:9002"}));
+    // Applying the queue by the script: logged, in order, not emptied.
+    trace.clear();
+    s.actionsToProcess_ApplyAllQueuedActions();
+    EXPECT_TRUE(mLog.countHolding("Dialogue - processing all actions, total=2"));
+    EXPECT_EQ(s.mActionsToProcess_Total, 2);
+    acts.clear();
+    for (auto& t : trace)
+        if (t.rfind("action:", 0) == 0) acts.push_back(t);
+    EXPECT_EQ(acts, (std::vector<std::string>{"action:9001", "action:9002"}));
+    frame(40);
+    // Continue with no current script: the end step with a total of 0.
+    mLog.lines.clear();
+    DM::dia_Flow_RequestContinue();
+    EXPECT_TRUE(mLog.countHolding(
+        "Handle dialogue complete, processAllQueuedActions=True, mDia_Current.mActionsToProcess_Total=0"));
+}
+
 } // namespace

@@ -2,8 +2,11 @@
 // conditions with missing sources.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+#include <string>
+
 #include "../items/ItemsFixture.h"
-#include "support/LogCapture.h"
 #include "entities/DBCharacter.h"
 #include "entities/cCharacterData.h"
 #include "items/trade/cShopData.h"
@@ -17,6 +20,7 @@
 #include "story/cDialogueManager.h"
 #include "story/cPOIData.h"
 #include "story/cSwitchData.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -295,6 +299,38 @@ TEST(DialogueConditions, APartyCreatureCountsWhilePresentActiveAndAlive) {
     }
     world.hero.mPlayerData->mCreatureParty_EntityList[1] = nullptr;
     cDialogueManager::mSource_PlayerEntity = nullptr;
+}
+
+// The shiny cards are every third row from row 2; the record of won games is read as it stands.
+TEST(DialogueConditions, ShinyCardsAreEveryThirdRowFromRowTwoAndWinsAreCounted) {
+    itemsfixture::ItemWorld world;
+    DBCard::resetAllForTest();
+    DBCard::setArraySize(12);
+    for (int i = 0; i < 12; i++) {
+        cCardData* c = nullptr;
+        DBCard::cr(c, "c" + std::to_string(i), "", nullptr, 1, 0, std::array<int32_t, 3>{1, 1, 1});
+    }
+    cDialogueManager::mSource_PlayerEntity = &world.hero;
+    auto& inv = world.hero.mPlayerData->mCardInventory;
+    inv = std::make_unique<cCardInventory_Player>(world.hero.mPlayerData);
+    inv->mCardQuantities.assign(12, 0);
+    inv->mCardQuantities[2] = 1;
+    inv->mCardQuantities[8] = 3;
+    int found = -1;
+    EXPECT_TRUE(cDia::card_HasPlayerGotShinyCards(2, found));
+    EXPECT_EQ(found, 2);
+    inv->mCardQuantities.assign(12, 0);
+    inv->mCardQuantities[3] = 1;
+    EXPECT_FALSE(cDia::card_HasPlayerGotShinyCards(1, found));
+    EXPECT_EQ(found, 0);
+    inv->mStat_TotalGamesWon = 5;
+    int won = 0;
+    EXPECT_TRUE(cDia::card_HasWonOverXGames(5, won));
+    EXPECT_EQ(won, 5);
+    EXPECT_FALSE(cDia::card_HasWonOverXGames(6, won));
+    inv.reset();
+    cDialogueManager::mSource_PlayerEntity = nullptr;
+    DBCard::resetAllForTest();
 }
 
 } // namespace

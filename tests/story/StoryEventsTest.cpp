@@ -516,3 +516,62 @@ TEST_F(StoryEvents, ARegisteredCutsceneLoadsByNameIgnoringCaseAndClosesAgain) {
     EXPECT_EQ(DBCutsceneBH::crC(extra, "one too many", false, false), nullptr);
     EXPECT_EQ(DBCutscene::mTotal, 20);
 }
+
+namespace {
+// The events whose people are off screen: the king's turns, the brother leaving and Rudira's commander sent away
+// still move what they move; the cutscene table logs its empty build; the relationship and forced-speech actions
+// carry their character and amounts to the dispatcher.
+TEST_F(StoryEvents, OffScreenTurnsAndLeavingsMoveTheirCharactersQuestsAndSwitches) {
+    using C = DBCharacterBH;
+    ASSERT_TRUE(questRequestsBuilt());
+    // Turn 2 with no live king: only the Sire's AI type.
+    C::rSireOfDeath->mResolvedAIType = 0;
+    CS::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(&hero, CS::CUTSCENE_EVENT___LORWYCKTURN_2);
+    EXPECT_EQ(C::rSireOfDeath->mResolvedAIType, 303);
+    // Turn 4 with no live Sire.
+    DBSwitch::getSafe(710)->mIsActive = false;
+    mainQuest.resetToEmpty_ForNewGame();
+    CS::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(&hero, CS::CUTSCENE_EVENT___LORWYCKTURN_4);
+    EXPECT_FLOAT_EQ(C::rSireOfDeath->mMapPosition_Current_.mX, 459.5f);
+    EXPECT_FLOAT_EQ(C::rSireOfDeath->mMapPosition_Current_.mY, 268.5f);
+    EXPECT_EQ(C::rSireOfDeath->mMapPosition_Current_.mMapIndex, 48);
+    EXPECT_TRUE(mainQuest.isCurrentlyAtChildNode_FromSubIDIn(9));
+    EXPECT_TRUE(on(710));
+    // The lost brother off screen: out of scope to (1, 1), keeping his map.
+    C::rLostBrother->mMapPosition_Current_.set(50.5f, 60.5f, 7);
+    CS::doLogic_DialogueEventProcess_ReturnTrueToContinueWithDialogue(&hero, CS::CUTSCENE_EVENT___LOSTBROTHER_LEAVE);
+    EXPECT_FLOAT_EQ(C::rLostBrother->mMapPosition_Current_.mX, 1.0f);
+    EXPECT_FLOAT_EQ(C::rLostBrother->mMapPosition_Current_.mY, 1.0f);
+    EXPECT_EQ(C::rLostBrother->mMapPosition_Current_.mMapIndex, 7);
+    // Rudira killed: 603 and 602 on, stage 8, the commander away with a log line.
+    mainQuest.resetToEmpty_ForNewGame();
+    C::rRudirasCommander->mMapPosition_Current_.set(50.5f, 60.5f, 46);
+    CS::doLogic_DialogueEventProcess_SimpleID(&hero, CS::CUTSCENE_SIMPLEID_RUDIRA_KILLED);
+    EXPECT_TRUE(on(603));
+    EXPECT_TRUE(on(602));
+    EXPECT_TRUE(mainQuest.isCurrentlyAtChildNode_FromSubIDIn(8));
+    bool logged = false;
+    for (const auto& l : mLog.lines)
+        logged |= l.second.rfind("Characters new position=", 0) == 0;
+    EXPECT_TRUE(logged);
+    // The table's load line.
+    DBCutsceneBH t;
+    t.loadDatabase();
+    logged = false;
+    for (const auto& l : mLog.lines)
+        logged |= l.second == "Database cutscene BH loaded! Total=0";
+    EXPECT_TRUE(logged);
+    // Forced speech and relationship actions through the dispatcher.
+    cCharacterData* c = C::rAshwick_Foddy;
+    ASSERT_NE(c, nullptr);
+    c->mRelationship_WithPlayer_Current = 0.5f;
+    const auto rel = cAction::crCharacterRelationshipMod(c, 0.25f, nullptr);
+    EXPECT_EQ(rel->mActionIndex, 586);
+    cActionManager::processAction(rel.get(), &hero, nullptr, nullptr, 1.0f, &hero, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(c->mRelationship_WithPlayer_Current, 0.75f);
+    const auto speak = cAction::crChaarcter_ForceSpeakTo(c, true, nullptr);
+    EXPECT_EQ(speak->mActionIndex, 585);
+    EXPECT_EQ(speak->mCustomInt1, c->mIndexInDatabase);
+    EXPECT_EQ(speak->mCustomInt2, 1);
+}
+} // namespace
