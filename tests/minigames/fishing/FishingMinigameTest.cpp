@@ -703,6 +703,7 @@ TEST_F(Pond, TheLureShowsEachStateAndOutlivesASceneChange) {
 TEST_F(Pond, OnAPhoneAFingerOnTheScreenReels) {
     bait();
     ASSERT_TRUE(castOntoTheWater());
+    pf::Time::setFrameTimesForTest(DT, 1);
     cGameSettings::INPUT_TOUCH_USETOUCHINSTEADOFMOUSE = true;
     cInputManager* im = input();
     cTouch* finger = im->mTouch[0].get();
