@@ -36,6 +36,7 @@
 #include "platform/Time.h"
 #include "saves/cConfigManager.h"
 #include "saves/cGUIButton_GameSaveSlot.h"
+#include "saves/cGUIModule_GOGGalaxy.h"
 #include "saves/cGUIModule_GooglePlayGames.h"
 #include "saves/cMainMenu_Background.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
@@ -649,3 +650,70 @@ TEST_F(MainMenu, ANameLosesItsTagCharactersAndANameThatRepeatsASaveIsRefused) {
 }
 
 } // namespace
+
+// The joypad's view of the slot list: hovering a slot focuses it alone, hovering anything else clears every
+// focus, and the list's cursor comes back to the slot chosen last.
+TEST_F(MainMenu, AJoypadHoverFocusesOneSlotAndTheListReturnsToTheLastChosen) {
+    EXPECT_EQ(mWindow->joypad_GetLastSelectedGameSaveButton(), slot(0)) << "no slot chosen since initialisation";
+    toSlotList();
+    frame();
+    mWindow->button_HandleNewHoverFromJoypad(slot(2), {0, 0});
+    for (int n = 0; n < 4; n++)
+        EXPECT_EQ(slot(n)->mIsInFocus, n == 2) << n;
+    mWindow->button_HandleNewHoverFromJoypad(mWindow->mButton_Options, {0, 0});
+    for (int n = 0; n < 4; n++)
+        EXPECT_FALSE(slot(n)->mIsInFocus) << n;
+    cGameSaveManager::setCurrentGameSaveIndex(2);
+    EXPECT_EQ(mWindow->joypad_GetLastSelectedGameSaveButton(), slot(2));
+    // Outside the list a hover changes no focus.
+    mWindow->state_Set(W::STATE_PLAYERCREATION);
+    frame();
+    mWindow->button_HandleNewHoverFromJoypad(slot(1), {0, 0});
+    EXPECT_FALSE(slot(1)->mIsInFocus);
+}
+
+// Press start takes a key only after its first frame and its 0.3 s delay; beyond it the menu wants an input
+// method in the list, the creation panel and the chosen slot.
+TEST_F(MainMenu, PressStartWaitsItsDelayAndTheQueriesFollowTheState) {
+    mWindow->state_Set(W::STATE_PRESS_START);
+    EXPECT_FALSE(W::isOnPressStart_AndReadyToRecieveClicks());
+    EXPECT_FALSE(W::isBeyondPressStart());
+    frame();
+    EXPECT_NEAR(mWindow->mPressStart_DelayBeforeAcceptingNew, 0.3f, 1.0f / 60.0f + 1e-4f);
+    frames(15);
+    EXPECT_FALSE(W::isOnPressStart_AndReadyToRecieveClicks());
+    frames(5);
+    EXPECT_TRUE(W::isOnPressStart_AndReadyToRecieveClicks());
+    EXPECT_EQ(mWindow->mText_AppVersion ? mWindow->mText_AppVersion->text() : "1.71", "1.71");
+    const int states[] = {W::STATE_PRESSED_START_WAITINGFORLOADGAMEHEADERS, W::STATE_CHOOSE_GAME_SAVE,
+                          W::STATE_PLAYERCREATION, W::STATE_ENTER_GAME};
+    for (int s : states) {
+        mWindow->mCurrentState = s;
+        EXPECT_TRUE(W::isBeyondPressStart()) << s;
+        EXPECT_EQ(W::isBeyondPressStart_AndCurrentlyRequireAnInputMethod(), s != states[0]) << s;
+    }
+}
+
+// The phone services widget shows in the slot list only; hidden, neither of its buttons takes a click or the
+// joypad cursor, and the PC store widget never shows.
+TEST_F(MainMenu, ThePhoneWidgetsButtonsAreReachableOnlyWhileItShows) {
+    cGUIModule_GooglePlayGames* w = mWindow->mGooglePlayGamesWidget_;
+    ASSERT_NE(w, nullptr);
+    auto reachable = [](cGUIButton* b) {
+        return b && b->mClickEnabled && (!b->mExtension_Joypad || b->mExtension_Joypad->mGUINavEnabled);
+    };
+    toSlotList();
+    frame();
+    EXPECT_TRUE(w->mIsActive);
+    EXPECT_TRUE(reachable(w->mButton));
+    EXPECT_TRUE(reachable(w->mButton_CloudSave));
+    EXPECT_NE(w->mText ? w->mText->text().find("Google Play游戏: ") : 0u, std::string::npos);
+    if (mWindow->mGoGWidget) {
+        EXPECT_FALSE(mWindow->mGoGWidget->mIsActive);
+    }
+    mWindow->state_Set(W::STATE_PLAYERCREATION);
+    frame();
+    EXPECT_FALSE(w->mIsActive);
+    EXPECT_FALSE(reachable(w->mButton));
+    EXPECT_FALSE(reachable(w->mButton_CloudSave));
+}
