@@ -717,3 +717,55 @@ TEST_F(MainMenu, ThePhoneWidgetsButtonsAreReachableOnlyWhileItShows) {
     EXPECT_FALSE(reachable(w->mButton));
     EXPECT_FALSE(reachable(w->mButton_CloudSave));
 }
+
+// The first frames of the chosen slot and of the creation panel: which buttons fade in, to what, and what the
+// enter button says in each.
+TEST_F(MainMenu, TheChosenSlotAndTheCreationPanelFadeTheirOwnButtons) {
+    auto target = [](cGUIButton* b) {
+        return b && b->mPercChanger_AlphaChanger ? b->mPercChanger_AlphaChanger->mTarget : -1.0f;
+    };
+    auto label = [](cGUIButton* b) { return b && b->mTMP ? b->mTMP->text() : std::string("?"); };
+    toSlotList();
+    frame();
+    EXPECT_FLOAT_EQ(target(mWindow->mButton_EnterGame), 0.0f);
+    EXPECT_FLOAT_EQ(target(mWindow->mButton_DeleteSave), 0.0f);
+    cGameSaveManager::setCurrentGameSaveIndex(1);
+    mWindow->state_Set(W::STATE_ENTER_GAME);
+    frame();
+    for (int n = 0; n < 4; n++) {
+        EXPECT_FLOAT_EQ(target(slot(n)), n == 1 ? 1.0f : 0.0f) << n;
+        EXPECT_EQ(slot(n)->mIsInFocus, n == 1) << n;
+    }
+    EXPECT_FLOAT_EQ(target(mWindow->mButton_EnterGame), 1.0f);
+    EXPECT_FLOAT_EQ(target(mWindow->mButton_DeleteSave), 0.7f);
+    EXPECT_EQ(label(mWindow->mButton_EnterGame), cLanguage::GUI_MAINMENU_ENTER_GAME);
+    EXPECT_EQ(label(mWindow->mButton_DeleteSave), cLanguage::GUI_MAINMENU_DELETE_GAME);
+
+    mWindow->mPlayerCreationModule->mPlayer_Name = "Left over";
+    mWindow->state_Set(W::STATE_PLAYERCREATION);
+    frame();
+    for (int n = 0; n < 4; n++)
+        EXPECT_FLOAT_EQ(target(slot(n)), 0.0f) << n;
+    // The panel starts with no name, so its sync dims the enter button it was just given.
+    EXPECT_EQ(mWindow->mPlayerCreationModule->mPlayer_Name, "");
+    EXPECT_FLOAT_EQ(target(mWindow->mButton_EnterGame), cGUIModule_PlayerCreation::SUBMIT_ALPHA_INVALIDNAME);
+    EXPECT_EQ(label(mWindow->mButton_EnterGame), cLanguage::GUI_PLAYERCREATE_SUBMIT_BUTTON);
+}
+
+// Back at press start every button of the window fades out, so none takes a click; the list fades them all in
+// again except enter and delete.
+TEST_F(MainMenu, PressStartFadesEveryButtonOutAndTheListBringsThemBack) {
+    toSlotList();
+    frame();
+    for (const auto& b : mWindow->mContainer_Buttons) {
+        const bool hidden = b.get() == mWindow->mButton_EnterGame || b.get() == mWindow->mButton_DeleteSave;
+        ASSERT_TRUE(b->mPercChanger_AlphaChanger);
+        EXPECT_FLOAT_EQ(b->mPercChanger_AlphaChanger->mTarget, hidden ? 0.0f : 1.0f);
+    }
+    mWindow->button_HandleCancelOrBackRequest(&mClick);
+    ASSERT_EQ(mWindow->mCurrentState, W::STATE_PRESS_START);
+    frame();
+    for (const auto& b : mWindow->mContainer_Buttons)
+        EXPECT_FLOAT_EQ(b->mPercChanger_AlphaChanger->mTarget, 0.0f);
+    EXPECT_FALSE(mWindow->mGooglePlayGamesWidget_->mIsActive);
+}
