@@ -1,20 +1,21 @@
-// Every interface text that the table holds as one plain literal, by field: a changed or swapped text shows
-// here by name.
+// Every interface text that the table holds as one literal, plain or in one colour, by field: a changed or swapped text
+// shows here by name.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/cTextCol.h"
 #include "text/cLanguage.h"
 
 namespace {
 struct Text {
     const char* field;
     const std::string* got;
-    const char* want;
+    std::string want;
 };
 } // namespace
 
-TEST(InterfaceTexts, EachPlainFieldHoldsItsText) {
+TEST(InterfaceTexts, EachLiteralFieldHoldsItsText) {
     cLanguage::init();
     const Text texts[] = {
         {"BLOODSPAWNNAME", &cLanguage::BLOODSPAWNNAME, "血池"},
@@ -274,6 +275,78 @@ TEST(InterfaceTexts, EachPlainFieldHoldsItsText) {
         {"STEAM_COULDNTINIT", &cLanguage::STEAM_COULDNTINIT,
          "Could not initialise Steam! Please ensure Steam is running correctly. The game will restart to try "
          "again.\n\nIf this problem persists, please contact the Steam forums for help"},
+        {"BLOODSPAWNNAME_DARK", &cLanguage::BLOODSPAWNNAME_DARK, cTextCol::redDark("黑暗血池")},
+        {"STAT_HP_SHORT", &cLanguage::STAT_HP_SHORT, cTextCol::green("生命值")},
+        {"STAT_MP_SHORT", &cLanguage::STAT_MP_SHORT, cTextCol::blue("魔法值")},
+        {"STAT_SP_SHORT", &cLanguage::STAT_SP_SHORT, cTextCol::pinkStamina("SP")},
+        {"GUI_SHOP_ITEMISLOCKED", &cLanguage::GUI_SHOP_ITEMISLOCKED, cTextCol::red("商店物品未解锁!")},
+        {"CARDGAME_CARDSELECTION_PICKACARD", &cLanguage::CARDGAME_CARDSELECTION_PICKACARD,
+         cTextCol::grey("<选一张卡>")},
+        {"CRAFT_ENCHANTMENT_INCOMPATIBLE", &cLanguage::CRAFT_ENCHANTMENT_INCOMPATIBLE,
+         cTextCol::red("与目标物品不兼容!")},
+        {"FISHING_FAILED_LURE_HIT_WALL", &cLanguage::FISHING_FAILED_LURE_HIT_WALL, cTextCol::red("诱饵击中了别处！")},
+        {"FISHING_FAILED_INVALID_TERRAIN", &cLanguage::FISHING_FAILED_INVALID_TERRAIN, cTextCol::red("没法在这钓鱼！")},
+        {"FISHING_FAILED_CANCELLED", &cLanguage::FISHING_FAILED_CANCELLED, cTextCol::red("钓鱼已取消")},
+        {"FISHING_FAILED_LURE_HIT_TERRAIN", &cLanguage::FISHING_FAILED_LURE_HIT_TERRAIN,
+         cTextCol::red("鱼饵未击中水域!")},
+        {"FISHING_CANT_USE_ITEMS_WHILST_FISHING", &cLanguage::FISHING_CANT_USE_ITEMS_WHILST_FISHING,
+         cTextCol::red("钓鱼时不能使用物品!")},
+        {"FISHING_CANT_USE_ABILITIES", &cLanguage::FISHING_CANT_USE_ABILITIES, cTextCol::red("钓鱼时不能使用技能!")},
+        {"FISHING_BITE_MISSED", &cLanguage::FISHING_BITE_MISSED, cTextCol::red("它逃走了!")},
+        {"FISHING_FAILED_FISHGOTAWAY", &cLanguage::FISHING_FAILED_FISHGOTAWAY, cTextCol::red("它逃走了!")},
+        {"FISHING_FAILED_LINEBROKE", &cLanguage::FISHING_FAILED_LINEBROKE, cTextCol::red("你的鱼线断了！")},
+        {"FISHING_BUTTON_WAITINFORBITE_PULL", &cLanguage::FISHING_BUTTON_WAITINFORBITE_PULL, cTextCol::gold("拉竿!")},
+        {"FISHINGJOURNAL_BIGONEFOUND_YES", &cLanguage::FISHINGJOURNAL_BIGONEFOUND_YES, cTextCol::green("大尺寸: 有")},
+        {"FISHINGJOURNAL_BIGONEFOUND_NO", &cLanguage::FISHINGJOURNAL_BIGONEFOUND_NO, cTextCol::red("大尺寸: 无")},
+        {"MINING_FAILED", &cLanguage::MINING_FAILED, cTextCol::red("挖矿失败!")},
+        {"MOUNT_CALL_FAILED_NOTUNLOCKEDYET", &cLanguage::MOUNT_CALL_FAILED_NOTUNLOCKEDYET,
+         cTextCol::red("你还没有坐骑!")},
+        {"MOUNT_CALL_FAILED_NOTONCORRECTMAP", &cLanguage::MOUNT_CALL_FAILED_NOTONCORRECTMAP,
+         cTextCol::red("无法在世界地图以外召唤坐骑!")},
+        {"REWARD_GIVEN", &cLanguage::REWARD_GIVEN, cTextCol::green("奖励已给予!")},
+        // The crafting stations: title, craft button, action button and the three minigame labels of each kind.
+        {"CRAFT_WINDOWTITLE_ALCHEMY", &cLanguage::CRAFT_WINDOWTITLE_ALCHEMY, "炼金术"},
+        {"CRAFT_STARTBUTTON_ALCHEMY", &cLanguage::CRAFT_STARTBUTTON_ALCHEMY, "炼金"},
+        {"CRAFT_MINIGAME_ALCHEMY_ACTIONBUTTON", &cLanguage::CRAFT_MINIGAME_ALCHEMY_ACTIONBUTTON, "转动"},
+        {"CRAFT_MINIGAME_ALCHEMY_LOW", &cLanguage::CRAFT_MINIGAME_ALCHEMY_LOW, "慢"},
+        {"CRAFT_MINIGAME_ALCHEMY_MID", &cLanguage::CRAFT_MINIGAME_ALCHEMY_MID, "Good"},
+        {"CRAFT_MINIGAME_ALCHEMY_HIGH", &cLanguage::CRAFT_MINIGAME_ALCHEMY_HIGH, "快"},
+        {"CRAFT_WINDOWTITLE_ARMOURSMITH", &cLanguage::CRAFT_WINDOWTITLE_ARMOURSMITH, "护甲锻造"},
+        {"CRAFT_STARTBUTTON_ARMOURSMITH", &cLanguage::CRAFT_STARTBUTTON_ARMOURSMITH, "制作"},
+        {"CRAFT_MINIGAME_ARMOURSMITH_ACTIONBUTTON", &cLanguage::CRAFT_MINIGAME_ARMOURSMITH_ACTIONBUTTON, "Hammer"},
+        {"CRAFT_MINIGAME_ARMOURSMITH_LOW", &cLanguage::CRAFT_MINIGAME_ARMOURSMITH_LOW, ""},
+        {"CRAFT_MINIGAME_ARMOURSMITH_MID", &cLanguage::CRAFT_MINIGAME_ARMOURSMITH_MID, "Good"},
+        {"CRAFT_MINIGAME_ARMOURSMITH_HIGH", &cLanguage::CRAFT_MINIGAME_ARMOURSMITH_HIGH, ""},
+        {"CRAFT_WINDOWTITLE_COOKING", &cLanguage::CRAFT_WINDOWTITLE_COOKING, "烹饪"},
+        {"CRAFT_STARTBUTTON_COOKING", &cLanguage::CRAFT_STARTBUTTON_COOKING, "烹饪"},
+        {"CRAFT_MINIGAME_COOKING_ACTIONBUTTON", &cLanguage::CRAFT_MINIGAME_COOKING_ACTIONBUTTON, "Heat"},
+        {"CRAFT_MINIGAME_COOKING_LOW", &cLanguage::CRAFT_MINIGAME_COOKING_LOW, "Cold"},
+        {"CRAFT_MINIGAME_COOKING_MID", &cLanguage::CRAFT_MINIGAME_COOKING_MID, "Good"},
+        {"CRAFT_MINIGAME_COOKING_HIGH", &cLanguage::CRAFT_MINIGAME_COOKING_HIGH, "Burn"},
+        {"CRAFT_WINDOWTITLE_JEWELCRAFT", &cLanguage::CRAFT_WINDOWTITLE_JEWELCRAFT, "宝石制作"},
+        {"CRAFT_STARTBUTTON_JEWELCRAFT", &cLanguage::CRAFT_STARTBUTTON_JEWELCRAFT, "制作"},
+        {"CRAFT_MINIGAME_JEWELCRAFT_ACTIONBUTTON", &cLanguage::CRAFT_MINIGAME_JEWELCRAFT_ACTIONBUTTON, "Poke"},
+        {"CRAFT_MINIGAME_JEWELCRAFT_LOW", &cLanguage::CRAFT_MINIGAME_JEWELCRAFT_LOW, "Cold"},
+        {"CRAFT_MINIGAME_JEWELCRAFT_MID", &cLanguage::CRAFT_MINIGAME_JEWELCRAFT_MID, "Good"},
+        {"CRAFT_MINIGAME_JEWELCRAFT_HIGH", &cLanguage::CRAFT_MINIGAME_JEWELCRAFT_HIGH, "Hot"},
+        {"CRAFT_WINDOWTITLE_SMELTING", &cLanguage::CRAFT_WINDOWTITLE_SMELTING, "熔炼"},
+        {"CRAFT_STARTBUTTON_SMELTING", &cLanguage::CRAFT_STARTBUTTON_SMELTING, "熔炼"},
+        {"CRAFT_MINIGAME_SMELTING_ACTIONBUTTON", &cLanguage::CRAFT_MINIGAME_SMELTING_ACTIONBUTTON, "吹气"},
+        {"CRAFT_MINIGAME_SMELTING_LOW", &cLanguage::CRAFT_MINIGAME_SMELTING_LOW, "Cold"},
+        {"CRAFT_MINIGAME_SMELTING_MID", &cLanguage::CRAFT_MINIGAME_SMELTING_MID, "Good"},
+        {"CRAFT_MINIGAME_SMELTING_HIGH", &cLanguage::CRAFT_MINIGAME_SMELTING_HIGH, "Hot"},
+        {"CRAFT_WINDOWTITLE_WEAPONSMITH", &cLanguage::CRAFT_WINDOWTITLE_WEAPONSMITH, "武器锻造"},
+        {"CRAFT_STARTBUTTON_WEAPONSMITH", &cLanguage::CRAFT_STARTBUTTON_WEAPONSMITH, "制作"},
+        {"CRAFT_MINIGAME_WEAPONSMITH_ACTIONBUTTON", &cLanguage::CRAFT_MINIGAME_WEAPONSMITH_ACTIONBUTTON, "Hammer"},
+        {"CRAFT_MINIGAME_WEAPONSMITH_LOW", &cLanguage::CRAFT_MINIGAME_WEAPONSMITH_LOW, "Cold"},
+        {"CRAFT_MINIGAME_WEAPONSMITH_MID", &cLanguage::CRAFT_MINIGAME_WEAPONSMITH_MID, "Good"},
+        {"CRAFT_MINIGAME_WEAPONSMITH_HIGH", &cLanguage::CRAFT_MINIGAME_WEAPONSMITH_HIGH, "Hot"},
+        {"CRAFT_WINDOWTITLE_MAGICWEAVING", &cLanguage::CRAFT_WINDOWTITLE_MAGICWEAVING, "魔法编织"},
+        {"CRAFT_STARTBUTTON_MAGICWEAVING", &cLanguage::CRAFT_STARTBUTTON_MAGICWEAVING, "制作"},
+        {"CRAFT_MINIGAME_MAGICWEAVING_ACTIONBUTTON", &cLanguage::CRAFT_MINIGAME_MAGICWEAVING_ACTIONBUTTON, "Weave"},
+        {"CRAFT_MINIGAME_MAGICWEAVING_LOW", &cLanguage::CRAFT_MINIGAME_MAGICWEAVING_LOW, "慢"},
+        {"CRAFT_MINIGAME_MAGICWEAVING_MID", &cLanguage::CRAFT_MINIGAME_MAGICWEAVING_MID, "Good"},
+        {"CRAFT_MINIGAME_MAGICWEAVING_HIGH", &cLanguage::CRAFT_MINIGAME_MAGICWEAVING_HIGH, "快"},
     };
     for (const Text& t : texts)
         EXPECT_EQ(*t.got, t.want) << t.field;
