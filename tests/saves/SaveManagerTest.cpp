@@ -271,3 +271,24 @@ TEST_F(SaveManager, ACloudNameFindsItsResolvedSlotOrTheFirstFreeOne) {
     M::setCurrentGameSaveIndex(3);
     EXPECT_EQ(M::mCurrentGameSave, SaveWorld::slot(3));
 }
+
+// With autosave switched off a due autosave only restarts the countdown; a request that is not low priority is
+// never held back by the safeguard.
+TEST_F(SaveManager, AutosaveOffOnlyRestartsTheCountdownAndAnUrgentRequestSkipsTheSafeguard) {
+    const size_t before = saves();
+    cGameSettings::AUTOSAVE_ENABLED = false;
+    cGameSaveManager::autoSave_SecondsTillAutoSave = 0.25f;
+    cGameSaveManager::autoSave_UpdateWithDelta(0.5f);
+    cGameSettings::AUTOSAVE_ENABLED = true;
+    EXPECT_EQ(saves(), before);
+    EXPECT_FLOAT_EQ(cGameSaveManager::autoSave_SecondsTillAutoSave, cGameSettings::AUTOSAVE_DELAY_SECONDS);
+    cGameSaveManager::autoSave_Request(true);
+    cGameSaveManager::autoSave_UpdateWithDelta(0.5f);
+    EXPECT_EQ(saves(), before + 1);
+    cGameSaveManager::autoSave_Request(false);
+    EXPECT_FLOAT_EQ(cGameSaveManager::autoSave_SecondsTillAutoSave, 0.0f);
+    EXPECT_FLOAT_EQ(cGameSaveManager::autoSave_LowPrioritySaveSafeguard_TimeSinceLastRequest_Cooldown,
+                    cGameSaveManager::AUTOSAVE_SAFEGUARD_AUTOSAVECOOLDOWN);
+    cGameSaveManager::autoSave_UpdateWithDelta(0.5f);
+    EXPECT_EQ(saves(), before + 2);
+}
