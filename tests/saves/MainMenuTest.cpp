@@ -36,6 +36,7 @@
 #include "platform/Time.h"
 #include "saves/cConfigManager.h"
 #include "saves/cGUIButton_GameSaveSlot.h"
+#include "saves/cGUIModule_GOGGalaxy.h"
 #include "saves/cGUIModule_GooglePlayGames.h"
 #include "saves/cMainMenu_Background.h"
 #include "saves/cWindow_MainMenu_GameSaveSlots.h"
@@ -649,3 +650,122 @@ TEST_F(MainMenu, ANameLosesItsTagCharactersAndANameThatRepeatsASaveIsRefused) {
 }
 
 } // namespace
+
+// The joypad's view of the slot list: hovering a slot focuses it alone, hovering anything else clears every
+// focus, and the list's cursor comes back to the slot chosen last.
+TEST_F(MainMenu, AJoypadHoverFocusesOneSlotAndTheListReturnsToTheLastChosen) {
+    EXPECT_EQ(mWindow->joypad_GetLastSelectedGameSaveButton(), slot(0)) << "no slot chosen since initialisation";
+    toSlotList();
+    frame();
+    mWindow->button_HandleNewHoverFromJoypad(slot(2), {0, 0});
+    for (int n = 0; n < 4; n++)
+        EXPECT_EQ(slot(n)->mIsInFocus, n == 2) << n;
+    mWindow->button_HandleNewHoverFromJoypad(mWindow->mButton_Options, {0, 0});
+    for (int n = 0; n < 4; n++)
+        EXPECT_FALSE(slot(n)->mIsInFocus) << n;
+    cGameSaveManager::setCurrentGameSaveIndex(2);
+    EXPECT_EQ(mWindow->joypad_GetLastSelectedGameSaveButton(), slot(2));
+    // Outside the list a hover changes no focus.
+    mWindow->state_Set(W::STATE_PLAYERCREATION);
+    frame();
+    mWindow->button_HandleNewHoverFromJoypad(slot(1), {0, 0});
+    EXPECT_FALSE(slot(1)->mIsInFocus);
+}
+
+// Press start takes a key only after its first frame and its 0.3 s delay; beyond it the menu wants an input
+// method in the list, the creation panel and the chosen slot.
+TEST_F(MainMenu, PressStartWaitsItsDelayAndTheQueriesFollowTheState) {
+    mWindow->state_Set(W::STATE_PRESS_START);
+    EXPECT_FALSE(W::isOnPressStart_AndReadyToRecieveClicks());
+    EXPECT_FALSE(W::isBeyondPressStart());
+    frame();
+    EXPECT_NEAR(mWindow->mPressStart_DelayBeforeAcceptingNew, 0.3f, 1.0f / 60.0f + 1e-4f);
+    frames(15);
+    EXPECT_FALSE(W::isOnPressStart_AndReadyToRecieveClicks());
+    frames(5);
+    EXPECT_TRUE(W::isOnPressStart_AndReadyToRecieveClicks());
+    EXPECT_EQ(mWindow->mText_AppVersion ? mWindow->mText_AppVersion->text() : "1.71", "1.71");
+    const int states[] = {W::STATE_PRESSED_START_WAITINGFORLOADGAMEHEADERS, W::STATE_CHOOSE_GAME_SAVE,
+                          W::STATE_PLAYERCREATION, W::STATE_ENTER_GAME};
+    for (int s : states) {
+        mWindow->mCurrentState = s;
+        EXPECT_TRUE(W::isBeyondPressStart()) << s;
+        EXPECT_EQ(W::isBeyondPressStart_AndCurrentlyRequireAnInputMethod(), s != states[0]) << s;
+    }
+}
+
+// The phone services widget shows in the slot list only; hidden, neither of its buttons takes a click or the
+// joypad cursor, and the PC store widget never shows.
+TEST_F(MainMenu, ThePhoneWidgetsButtonsAreReachableOnlyWhileItShows) {
+    cGUIModule_GooglePlayGames* w = mWindow->mGooglePlayGamesWidget_;
+    ASSERT_NE(w, nullptr);
+    auto reachable = [](cGUIButton* b) {
+        return b && b->mClickEnabled && (!b->mExtension_Joypad || b->mExtension_Joypad->mGUINavEnabled);
+    };
+    toSlotList();
+    frame();
+    EXPECT_TRUE(w->mIsActive);
+    EXPECT_TRUE(reachable(w->mButton));
+    EXPECT_TRUE(reachable(w->mButton_CloudSave));
+    EXPECT_NE(w->mText ? w->mText->text().find("Google Play游戏: ") : 0u, std::string::npos);
+    if (mWindow->mGoGWidget) {
+        EXPECT_FALSE(mWindow->mGoGWidget->mIsActive);
+    }
+    mWindow->state_Set(W::STATE_PLAYERCREATION);
+    frame();
+    EXPECT_FALSE(w->mIsActive);
+    EXPECT_FALSE(reachable(w->mButton));
+    EXPECT_FALSE(reachable(w->mButton_CloudSave));
+}
+
+// The first frames of the chosen slot and of the creation panel: which buttons fade in, to what, and what the
+// enter button says in each.
+TEST_F(MainMenu, TheChosenSlotAndTheCreationPanelFadeTheirOwnButtons) {
+    auto target = [](cGUIButton* b) {
+        return b && b->mPercChanger_AlphaChanger ? b->mPercChanger_AlphaChanger->mTarget : -1.0f;
+    };
+    auto label = [](cGUIButton* b) { return b && b->mTMP ? b->mTMP->text() : std::string("?"); };
+    toSlotList();
+    frame();
+    EXPECT_FLOAT_EQ(target(mWindow->mButton_EnterGame), 0.0f);
+    EXPECT_FLOAT_EQ(target(mWindow->mButton_DeleteSave), 0.0f);
+    cGameSaveManager::setCurrentGameSaveIndex(1);
+    mWindow->state_Set(W::STATE_ENTER_GAME);
+    frame();
+    for (int n = 0; n < 4; n++) {
+        EXPECT_FLOAT_EQ(target(slot(n)), n == 1 ? 1.0f : 0.0f) << n;
+        EXPECT_EQ(slot(n)->mIsInFocus, n == 1) << n;
+    }
+    EXPECT_FLOAT_EQ(target(mWindow->mButton_EnterGame), 1.0f);
+    EXPECT_FLOAT_EQ(target(mWindow->mButton_DeleteSave), 0.7f);
+    EXPECT_EQ(label(mWindow->mButton_EnterGame), cLanguage::GUI_MAINMENU_ENTER_GAME);
+    EXPECT_EQ(label(mWindow->mButton_DeleteSave), cLanguage::GUI_MAINMENU_DELETE_GAME);
+
+    mWindow->mPlayerCreationModule->mPlayer_Name = "Left over";
+    mWindow->state_Set(W::STATE_PLAYERCREATION);
+    frame();
+    for (int n = 0; n < 4; n++)
+        EXPECT_FLOAT_EQ(target(slot(n)), 0.0f) << n;
+    // The panel starts with no name, so its sync dims the enter button it was just given.
+    EXPECT_EQ(mWindow->mPlayerCreationModule->mPlayer_Name, "");
+    EXPECT_FLOAT_EQ(target(mWindow->mButton_EnterGame), cGUIModule_PlayerCreation::SUBMIT_ALPHA_INVALIDNAME);
+    EXPECT_EQ(label(mWindow->mButton_EnterGame), cLanguage::GUI_PLAYERCREATE_SUBMIT_BUTTON);
+}
+
+// Back at press start every button of the window fades out, so none takes a click; the list fades them all in
+// again except enter and delete.
+TEST_F(MainMenu, PressStartFadesEveryButtonOutAndTheListBringsThemBack) {
+    toSlotList();
+    frame();
+    for (const auto& b : mWindow->mContainer_Buttons) {
+        const bool hidden = b.get() == mWindow->mButton_EnterGame || b.get() == mWindow->mButton_DeleteSave;
+        ASSERT_TRUE(b->mPercChanger_AlphaChanger);
+        EXPECT_FLOAT_EQ(b->mPercChanger_AlphaChanger->mTarget, hidden ? 0.0f : 1.0f);
+    }
+    mWindow->button_HandleCancelOrBackRequest(&mClick);
+    ASSERT_EQ(mWindow->mCurrentState, W::STATE_PRESS_START);
+    frame();
+    for (const auto& b : mWindow->mContainer_Buttons)
+        EXPECT_FLOAT_EQ(b->mPercChanger_AlphaChanger->mTarget, 0.0f);
+    EXPECT_FALSE(mWindow->mGooglePlayGamesWidget_->mIsActive);
+}

@@ -106,6 +106,42 @@ TEST_F(SaveFile, ANewGameStartsOnMapOneWithItsStartingKitAndWritesNothing) {
     EXPECT_FALSE(pf::Files::exists(SaveWorld::slot(0)->getFilePath()));
 }
 
+// A new game over a played one: the morning clock, a fresh slot, and the same kit and bar for all three.
+TEST_F(SaveFile, ANewGameOverAPlayedOneStartsEveryCharacterAlikeAtTenThirty) {
+    playABit();
+    SaveWorld::slot(0)->mCompletionState = 2;
+    SaveWorld::newGame();
+    EXPECT_EQ(cTimeOfDayManager::mDayOfWeek, 1);
+    EXPECT_EQ(cTimeOfDayManager::mHour, 10);
+    EXPECT_EQ(cTimeOfDayManager::mMinute, 30);
+    const cGameSaveDataBH* s = SaveWorld::slot(0);
+    EXPECT_EQ(s->mTimePlayed_H + s->mTimePlayed_M + s->mTimePlayed_S + s->mCompletionState + s->mTutorialState, 0);
+    EXPECT_FALSE(s->mMode_PreviewOnly_HardMode);
+    for (int i = 0; i < 3; i++) {
+        cEntity* e = SaveWorld::player(i);
+        ASSERT_NE(e, nullptr);
+        cPlayerData* pd = e->mPlayerData;
+        EXPECT_EQ(e->mInventory->getQuantity(DBItemBH::rGold), 100) << i;
+        EXPECT_EQ(e->mInventory->getQuantity(DBItemBH::rWood_Axe), 0) << i;
+        EXPECT_EQ(pd->mLevel, 0) << i;
+        EXPECT_FLOAT_EQ(pd->mStatMP, pd->mStatTMP) << i;
+        EXPECT_FLOAT_EQ(pd->mStatSP, pd->mStatTSP) << i;
+        EXPECT_GT(pd->mStatTMP, 0.0f) << i;
+        EXPECT_EQ(pd->mSpawnPosition.mMapIndex, e->mMapPosition->mMapIndex) << i;
+        EXPECT_FLOAT_EQ(pd->mSpawnPosition.mX, e->mMapPosition->mX) << i;
+        EXPECT_FLOAT_EQ(pd->mSpawnPosition.mY, e->mMapPosition->mY) << i;
+        cItemData* const row[4] = {DBItemBH::rBreadRoll_S, DBItemBH::rApple, DBItemBH::rWater, DBItemBH::rHealth_S};
+        for (int k = 0; k < 4; k++) {
+            EXPECT_EQ(pd->mHotbarMain->getHotbarSlot(k)->mLinkedItemData, row[k]) << i << " slot " << k;
+            EXPECT_EQ(pd->mHotbarMain->getHotbarSlot(15 + k)->mLinkedItemData, row[k]) << i << " slot " << 15 + k;
+        }
+        EXPECT_EQ(pd->mHotbarMain->getHotbarSlot(4)->mLinkedItemData, nullptr) << i;
+    }
+    // The second player's character starts where the main one does.
+    EXPECT_EQ(SaveWorld::player(1)->mMapPosition->mMapIndex, 1);
+    EXPECT_FLOAT_EQ(SaveWorld::player(1)->mMapPosition->mX, 366.5f);
+}
+
 TEST_F(SaveFile, ARoguelikeGameIsCreatedFromThePanelWithItsSwordEquippedAndSaved) {
     auto* menu = pf::Object::create("menu")->addComponent<cWindow_MainMenu_GameSaveSlots>();
     cGUIModule_PlayerCreation panel;
@@ -181,6 +217,25 @@ TEST_F(SaveFile, ALateGameRoundTripsByteForByteAndComesBackWhereItWas) {
     EXPECT_EQ(SaveWorld::player(1)->mPlayerData->mPlayerState, cPlayerData::STATE_BENCHED_AND_HIDDEN);
     EXPECT_EQ(e->mPlayerData->mLastKnownSafePosition.mMapIndex, -1);
     EXPECT_EQ(SaveWorld::bytes(), first);
+}
+
+// A character place the game does not use is written absent; reading it puts the new game's character there
+// out of the game, and only the characters in the game lose their last safe position.
+TEST_F(SaveFile, AnAbsentCharacterPlaceLoadsOutOfTheGame) {
+    SaveWorld::newGame();
+    SaveWorld::player(1)->mPlayerData->mPlayerState = cPlayerData::STATE_INACTIVE_NOTPARTOFGAME;
+    SaveWorld::player(2)->mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP;
+    const std::vector<uint8_t> b = SaveWorld::bytes();
+    SaveWorld::newGame();
+    cEntity* second = SaveWorld::player(1);
+    second->setActive(true);
+    second->mPlayerData->mLastKnownSafePosition.mMapIndex = 4;
+    ASSERT_TRUE(SaveWorld::loadBytes(b));
+    EXPECT_EQ(second->mPlayerData->mPlayerState, cPlayerData::STATE_INACTIVE_NOTPARTOFGAME);
+    EXPECT_FALSE(second->mIsActive);
+    EXPECT_EQ(second->mPlayerData->mLastKnownSafePosition.mMapIndex, 4);
+    EXPECT_EQ(SaveWorld::player(2)->mPlayerData->mPlayerState, cPlayerData::STATE_WAITING_ON_MAP);
+    EXPECT_EQ(SaveWorld::player(2)->mPlayerData->mLastKnownSafePosition.mMapIndex, -1);
 }
 
 // Every player record read leaves its three count lines in the log, in reading order: the abilities, the

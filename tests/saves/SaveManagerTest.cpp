@@ -200,3 +200,95 @@ TEST_F(SaveManager, DeletingOnPCArchivesTheFileUnderAStampedName) {
     cGameSaveManager::deleteCurrentGame();
     EXPECT_EQ(pf::Files::list(s->getPath_ForDeletePC("")).size(), 1u);
 }
+
+// The registry of the save's three characters: each question answered from the new game's own entities.
+TEST_F(SaveManager, TheCharacterRegistryAnswersByPlaceTypeAndState) {
+    using M = cGameSaveManager;
+    cEntity* main = SaveWorld::player(0);
+    cEntity* second = SaveWorld::player(1);
+    cEntity* companion = SaveWorld::player(2);
+    ASSERT_TRUE(main && second && companion);
+    EXPECT_EQ(M::playerEntity_GetSafe(-1, true), nullptr);
+    EXPECT_EQ(M::playerEntity_GetSafe(M::MAX_ENTITIES, true), nullptr);
+    EXPECT_EQ(M::playerEntity_GetFromPlayerType(cPlayerData::TYPE_AI_COMPANION), companion);
+    EXPECT_EQ(M::playerEntity_GetFromPlayerType(cPlayerData::TYPE_NULL), nullptr);
+
+    // The new game's companion waits, not yet unlocked, on its map.
+    M::mPlayerEntitiesInGameSave_Companion = nullptr;
+    M::playerEntity_FindAndSetCompanionEntity_FromGameLoad();
+    ASSERT_EQ(M::mPlayerEntitiesInGameSave_Companion, companion);
+    companion->setActive(true);
+    EXPECT_EQ(M::playerEntity_GetFirstCompanionEntity(true, false, true), companion);
+    EXPECT_EQ(M::playerEntity_GetFirstCompanionEntity(true, true, true), nullptr);
+    companion->mPlayerData->mPlayerState = cPlayerData::STATE_WAITING_ON_MAP;
+    EXPECT_EQ(M::playerEntity_GetFirstCompanionEntity(true, true, true), companion);
+    companion->mIsDead = true;
+    EXPECT_EQ(M::playerEntity_GetFirstCompanionEntity(true, true, true), nullptr);
+    EXPECT_EQ(M::playerEntity_GetFirstCompanionEntity(false, true, true), companion);
+    companion->setActive(false);
+    EXPECT_EQ(M::playerEntity_GetFirstCompanionEntity(false, true, true), nullptr);
+    EXPECT_EQ(M::playerEntity_GetFirstCompanionEntity(false, true, false), companion);
+    companion->mPlayerData->mPlayerState = cPlayerData::STATE_INACTIVE_NOTPARTOFGAME;
+    EXPECT_EQ(M::playerEntity_GetFirstCompanionEntity(false, false, false), nullptr);
+    companion->mIsDead = false;
+
+    // Only the active, living main character passes; with it dead the answer is none.
+    EXPECT_EQ(M::playerEntity_GetAllActive_Slow(true), std::vector<cEntity*>{main});
+    main->mIsDead = true;
+    EXPECT_TRUE(M::playerEntity_GetAllActive_Slow(true).empty());
+    EXPECT_EQ(M::playerEntity_GetAllActive_Slow(false), std::vector<cEntity*>{main});
+    main->mIsDead = false;
+
+    EXPECT_FALSE(M::playerEntity_AreAnyFollowingAWaypoint());
+    second->waypoint_Get()->mCurrent_Override = std::make_unique<cWaypointCurrentlyFollowing_Sub>();
+    second->mWaypoint_Following->mCurrent_Override->mWaypointData = &route;
+    EXPECT_TRUE(M::playerEntity_AreAnyFollowingAWaypoint());
+    second->mWaypoint_Following->mCurrent_Override.reset();
+}
+
+// Slots chosen by their cloud saved game's name, and the reset that forgets those names.
+TEST_F(SaveManager, ACloudNameFindsItsResolvedSlotOrTheFirstFreeOne) {
+    using M = cGameSaveManager;
+    for (int i = 0; i < 4; i++)
+        SaveWorld::slot(i)->setValidState_Valid();
+    SaveWorld::slot(2)->mAndroidGooglePlay_Filename = "g2";
+    EXPECT_EQ(M::findFromGooglePlayFileName("g2", true), nullptr);
+    SaveWorld::slot(2)->mAndroidGooglePlay_HasFilenameBeenResolved = true;
+    EXPECT_EQ(M::findFromGooglePlayFileName("g2", false), SaveWorld::slot(2));
+    EXPECT_EQ(M::findFromGooglePlayFileName("g9", false), nullptr);
+    SaveWorld::slot(3)->setValidState_Invalid();
+    EXPECT_EQ(M::findFromGooglePlayFileName("g9", true), SaveWorld::slot(3));
+    // A reset leaves the name: the slot keeps writing to the same cloud game.
+    SaveWorld::slot(2)->reset();
+    EXPECT_EQ(SaveWorld::slot(2)->mAndroidGooglePlay_Filename, "g2");
+    EXPECT_FALSE(SaveWorld::slot(2)->mAndroidGooglePlay_HasFilenameBeenResolved);
+    SaveWorld::slot(2)->mAndroidGooglePlay_HasFilenameBeenResolved = true;
+    M::resetFromLoad();
+    EXPECT_EQ(SaveWorld::slot(2)->mAndroidGooglePlay_Filename, "");
+    EXPECT_FALSE(SaveWorld::slot(2)->mAndroidGooglePlay_HasFilenameBeenResolved);
+    M::setCurrentGameSaveIndex_GS(nullptr, SaveWorld::slot(1));
+    EXPECT_EQ(M::mCurrentGameSave, SaveWorld::slot(1));
+    M::setCurrentGameSaveIndex(3);
+    EXPECT_EQ(M::mCurrentGameSave, SaveWorld::slot(3));
+}
+
+// With autosave switched off a due autosave only restarts the countdown; a request that is not low priority is
+// never held back by the safeguard.
+TEST_F(SaveManager, AutosaveOffOnlyRestartsTheCountdownAndAnUrgentRequestSkipsTheSafeguard) {
+    const size_t before = saves();
+    cGameSettings::AUTOSAVE_ENABLED = false;
+    cGameSaveManager::autoSave_SecondsTillAutoSave = 0.25f;
+    cGameSaveManager::autoSave_UpdateWithDelta(0.5f);
+    cGameSettings::AUTOSAVE_ENABLED = true;
+    EXPECT_EQ(saves(), before);
+    EXPECT_FLOAT_EQ(cGameSaveManager::autoSave_SecondsTillAutoSave, cGameSettings::AUTOSAVE_DELAY_SECONDS);
+    cGameSaveManager::autoSave_Request(true);
+    cGameSaveManager::autoSave_UpdateWithDelta(0.5f);
+    EXPECT_EQ(saves(), before + 1);
+    cGameSaveManager::autoSave_Request(false);
+    EXPECT_FLOAT_EQ(cGameSaveManager::autoSave_SecondsTillAutoSave, 0.0f);
+    EXPECT_FLOAT_EQ(cGameSaveManager::autoSave_LowPrioritySaveSafeguard_TimeSinceLastRequest_Cooldown,
+                    cGameSaveManager::AUTOSAVE_SAFEGUARD_AUTOSAVECOOLDOWN);
+    cGameSaveManager::autoSave_UpdateWithDelta(0.5f);
+    EXPECT_EQ(saves(), before + 2);
+}

@@ -33,7 +33,15 @@ struct Case {
 
 TEST_F(MessagesTest, BuildersWordTheirCases) {
     const std::string fish = mFish.getName();
+    // -1000 names the stack's own quantity; any other override is named as given.
+    mFishItem.mQuantity = 25;
     const Case cases[] = {
+        {"got stack", cLanguage::item_Got(&mFishItem, -1000, true), "获得 " + mFish.getName_WithQuantity(25)},
+        {"got override", cLanguage::item_Got(&mFishItem, 3, false), "获得 " + mFish.getName_WithQuantity(3)},
+        {"picked up stack", cLanguage::item_Got_PickedUp(&mFishItem, -1000, false),
+         "拾取 " + mFish.getName_WithQuantity(25)},
+        {"picked up override", cLanguage::item_Got_PickedUp(&mFishItem, 1200, true),
+         "拾取 " + mFish.getName_WithQuantity(1200)},
         {"trap", cLanguage::item_PlacedAsTrap(&mFish), "放置" + fish + "于地面"},
         {"identifying", cLanguage::item_Identifying_Description(&mFishItem), "正在检查" + fish + "的属性..."},
         {"identified", cLanguage::item_Identifying_Complete(&mFishItem), "\n" + fish + "\n的鉴定已完成!"},
