@@ -12,6 +12,7 @@
 #include "input/cJoypadDevice.h"
 #include "input/cWindow_KeyboardRemap.h"
 #include "input/cWindow_Thumbpads.h"
+#include "menus/cWindow_Attributes.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -90,6 +91,10 @@ cInputManager::cInputManager(cPlayer* pIn, bool isMainPlayer)
     mHasKeyboardAndMouse = isMainPlayer && cUtil::isPC();
     // Keys never switch the method, so a PC player who only uses the keyboard must start on it.
     if (mHasKeyboardAndMouse) mMostRecentlyUsedInputMethod = MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB;
+    cWindow_Attributes::mSeatLastUsedTouch = [](const cPlayer* p) {
+        return p && p->mInputManager_Mem &&
+               p->mInputManager_Mem->mMostRecentlyUsedInputMethod == MOSTRECENTLYUSEDINPUTMETHOD_TOUCH;
+    };
 }
 
 cInputManager::~cInputManager() {

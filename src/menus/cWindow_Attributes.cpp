@@ -7,6 +7,7 @@
 #include "core/cGameSettings.h"
 #include "core/cOrmetAnimationHelper.h"
 #include "core/cTextCol.h"
+#include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
@@ -17,9 +18,11 @@
 #include "platform/RectTransform.h"
 #include "rules/cGameChanger.h"
 #include "text/cLanguage.h"
+#include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 
 namespace {
 pf::Color32 to32(const cColor& c) {
@@ -180,7 +183,7 @@ cWindow_Attributes_Sub* cWindow_Attributes::getAttributeSubItem_FromGUIButton(co
     return nullptr;
 }
 
-bool cWindow_Attributes::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo*) {
+bool cWindow_Attributes::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo* clickInfoIn) {
     cEntity* e = mLinkedPlayer ? mLinkedPlayer->mCurrentlyControllingEntity : nullptr;
     if (bIn == mButton_Cancel) {
         if (e && e->mPlayerData) e->mPlayerData->attribute_ResetCurrentlyEditingPoints();
@@ -198,6 +201,14 @@ bool cWindow_Attributes::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo*) {
         cGameChanger::attributes_ModifyCurrentlyEditing(mLinkedPlayer, r.mIndexInArray, bIn == r.mButton_Plus ? 1 : -1);
         syncToPlayer();
         return true;
+    }
+    // On a phone a touched name makes the detail panel explain the attribute; the touch stays unclaimed.
+    if (bIn && clickInfoIn && clickInfoIn->mTouch && cUtil::isMobile() && mSeatLastUsedTouch &&
+        mSeatLastUsedTouch(mLinkedPlayer)) {
+        cPlayerWindowCollection* set = mLinkedPlayer ? mLinkedPlayer->mPlayerWindow : nullptr;
+        for (const cWindow_Attributes_Sub& r : mAttributesSubData)
+            if (bIn == r.mButton_Label && set && set->mWindow_SmartBoxMain)
+                set->mWindow_SmartBoxMain->updateHovering_SetFromTouch(bIn, clickInfoIn->mTouch);
     }
     return false;
 }

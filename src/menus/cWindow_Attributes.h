@@ -46,6 +46,9 @@ public:
     static int linkPlus(int rowIn) { return 2 * rowIn + 1; }
 
     inline static cWindow_Attributes* mSpecificClassInstance = nullptr;
+    // Whether the seat's most recent input was a touch. That lives with the seat's input, above the
+    // menus, which installs this; without it no touch counts.
+    inline static bool (*mSeatLastUsedTouch)(const cPlayer* playerIn) = nullptr;
     inline static cWindow_Attributes* mSpecificClassInstance_Player2 = nullptr;
     bool mIsForPlayer2 = false;
     pf::Label* mText_Level = nullptr;

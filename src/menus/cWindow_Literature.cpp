@@ -173,11 +173,11 @@ cWindow_Literature_Context* cWindow_Literature::sync_SetGUIContext(int contextIn
     cWindow_Literature_Context* chosen = contextIn == DBLiterature::GUI_CONTEXT_SIGN_WOOD ? mContext_Sign_Wood
                                          : contextIn == DBLiterature::GUI_CONTEXT_BOOK    ? mContext_Book
                                                                                           : nullptr;
-    // A layout nobody built keeps what was shown: nothing of the record is drawn into it.
-    if (!chosen) return nullptr;
+    // A record of a layout nobody built hides every layout, so no earlier record's text stays on show.
     mCurrentContext = chosen;
     sync_SetGUIContextInactiveIfNotCurrentContext(mContext_Sign_Wood);
     sync_SetGUIContextInactiveIfNotCurrentContext(mContext_Book);
+    if (!chosen) return nullptr;
     if (chosen->object()) chosen->object()->setActive(true);
     // Each layout spans the window, so its close position is a place in the window's own space.
     if (mButton_Close && mButton_Close->mGameObject && chosen->mCloseButtonPosition) {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "../platform/TempFolder.h"
+#include "core/cGameSettings.h"
+#include "core/cUtil.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
@@ -22,6 +24,7 @@
 #include "support/ScreenProbe.h"
 #include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/details/cWindow_SmartBoxModular_Main.h"
 
 namespace {
 
@@ -102,6 +105,67 @@ TEST(AttributesWindowRun, APendingPointShowsTheButtonsInTheirPicturesWithTheirLa
     // The level line stands wholly below the title bar.
     ASSERT_GT(titleBar.h, 0);
     EXPECT_GE(level.y, titleBar.y + titleBar.h) << "the level line is clear of the title bar";
+}
+
+// On a phone a tap on an attribute's name makes the detail panel explain that attribute and changes nothing.
+TEST(AttributesWindowRun, OnAPhoneATouchedNameShowsItsAttributeInTheDetailPanel) {
+    TempFolder data;
+    testsupport::GameRun game;
+    game.dataDir = data.path;
+    game.frames = testsupport::NEW_GAME_FIRST_GAME_FRAME + 200;
+    game.startX = 386.5f;
+    game.startY = 612.5f;
+    game.phone = true;
+    int64_t first = -1;
+    std::string error;
+    bool opened = false, hovered = false, panelShown = false, unchanged = false;
+    int pointsBefore = -1;
+    const auto touch = [&](int64_t frameIn, const cGUIButton* b, int dxIn, const char* nameIn) {
+        const pf::Vec2 p = b->screenPosition();
+        const std::string at = std::to_string(static_cast<int>(p.x) + dxIn) + " " +
+                               std::to_string(static_cast<int>(static_cast<float>(pf::Renderer::height()) - p.y));
+        pf::App::setInputScript(std::to_string(frameIn) + " touch 1 down " + at + "\n" + std::to_string(frameIn + 2) +
+                                    " touch 1 up " + at + "\n",
+                                nameIn, error);
+    };
+    testsupport::runGame(game, [&](int64_t frame) {
+        if (first < 0) first = frame;
+        const int64_t t = frame - first;
+        cPlayer* seat = cPlayer::getMainPlayer();
+        cEntity* hero = seat ? seat->mCurrentlyControllingEntity : nullptr;
+        cPlayerWindowCollection* set = seat ? seat->mPlayerWindow : nullptr;
+        if (!hero || !set) return;
+        cWindow_Attributes* w = set->mWindow_Attributes;
+        if (t == 10) {
+            hero->mPlayerData->mLevel = 3;
+            hero->mPlayerData->attribute_RecalcPointsLeft();
+            set->requestWindow_PlayerMenu();
+        }
+        if (t == 40) {
+            auto* row = set->mWindow_PlayerMenu->getVisibleButton_FromContext(
+                cWindow_PlayerMenu::BUTTON_CONTEXT_PLAYER_ATTRIBUTES);
+            if (row) touch(frame + 2, row->mButton, 0, "attributes");
+        }
+        if (t == 90 && w && w->mIsActive) {
+            opened = true;
+            pointsBefore = hero->mPlayerData->mAttribute_PointsToSpend;
+            // The name's middle, left of the value and the buttons.
+            touch(frame + 2, w->mAttributesSubData[2].mButton_Label, -100, "name");
+        }
+        if (t == 120 && w) {
+            cWindow_SmartBoxModular_Main* panel = set->mWindow_SmartBoxMain;
+            hovered = panel && panel->mCurrentHoverOnButton == w->mAttributesSubData[2].mButton_Label;
+            panelShown = panel && panel->mIsActive;
+            unchanged = hero->mPlayerData->mAttribute_PointsToSpend == pointsBefore &&
+                        hero->mPlayerData->mAttribute_CurrentlyEditing_PendingConfirm[2] == 0 && w->mIsActive;
+        }
+    });
+    cUtil::setPlatformType(cUtil::Platform::LinuxPlayer);
+    cGameSettings::INPUT_TOUCH_USETOUCHINSTEADOFMOUSE = false;
+    ASSERT_TRUE(opened) << "a touch on the hub's attributes row opens the window";
+    EXPECT_TRUE(hovered) << "the detail panel hovers the touched name";
+    EXPECT_TRUE(panelShown) << "and shows";
+    EXPECT_TRUE(unchanged) << "the touch spends nothing and leaves the window open";
 }
 
 } // namespace

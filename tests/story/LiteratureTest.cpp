@@ -300,7 +300,7 @@ TEST_F(Literature, ThePadWalksTheBookAndOnlyItsCancelCloses) {
 namespace {
 
 // Each record shows its own layout and hides the other; the close button moves onto the layout shown, and a
-// record of a layout nobody built leaves the shown one as it was.
+// record of a layout nobody built hides both.
 TEST_F(Literature, EachRecordShowsItsLayoutWithTheCloseButtonOnIt) {
     seatHero();
     auto closeAt = [this] {
@@ -329,8 +329,9 @@ TEST_F(Literature, EachRecordShowsItsLayoutWithTheCloseButtonOnIt) {
     cLiteratureData odd;
     odd.mGUIContext = 7;
     window->setCurrent(seat, &odd, false);
-    EXPECT_EQ(window->mCurrentContext, window->mContext_Sign_Wood);
-    EXPECT_TRUE(shown(cWindow_Literature::CHILD_CONTEXT_SIGN));
+    EXPECT_EQ(window->mCurrentContext, nullptr);
+    EXPECT_FALSE(shown(cWindow_Literature::CHILD_CONTEXT_SIGN));
+    EXPECT_FALSE(shown(cWindow_Literature::CHILD_CONTEXT_BOOK));
     window->mLiteratureData = nullptr;
     window->processClose();
     EXPECT_FALSE(window->mIsActive);
