@@ -17,6 +17,7 @@
 #include "menus/cWindow_Inventory_Other.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/App.h"
+#include "platform/Image.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
 #include "platform/Time.h"
