@@ -1,9 +1,12 @@
 // The floor generator: floors are rebuilt from their seeds, so the layout is pinned like a file format, and the
 // build leaves the game's own random sequence where it was.
 #include <cstdlib>
+#include <string>
 
 #include "RogueFixture.h"
 #include "rogue/cRoguePath.h"
+#include "support/LogCapture.h"
+#include "world/DBMap.h"
 #include "world/cChunk.h"
 
 namespace {
@@ -174,6 +177,31 @@ TEST_F(RogueTest, APlacedObjectStandsOnTheFloorsRecordAtItsTileAndClaimsItWhenLi
                 filed = filed || chunk->mMapObjectPlaceholderData[static_cast<size_t>(i)] == p;
             EXPECT_TRUE(filed);
         }
+    }
+}
+
+// A generated floor's load through the manager: the floor becomes current and deepest, and the developer log
+// follows the build step by step, the seed it sets being the floor's own.
+TEST_F(RogueTest, ALoadOfAGeneratedFloorLogsEachStepOfItsBuild) {
+    struct Case {
+        int floor;
+        bool fromLadderDown;
+        const char* loadLine;
+    };
+    for (const Case& c : {Case{3, true, "Rogue: Loading Rogue map=3, isFromLadderDown=True"},
+                          Case{4, false, "Rogue: Loading Rogue map=4, isFromLadderDown=False"}}) {
+        testsupport::LogCapture log;
+        cRogueManager::loadMap(c.floor, c.fromLadderDown);
+        EXPECT_EQ(cRogueManager::mCurrentFloor, c.floor);
+        EXPECT_EQ(cRogueManager::mHighestFloorFound, c.floor);
+        EXPECT_EQ(cRogueManager::mMapData->mIndexInDatabase, c.floor);
+        EXPECT_EQ(cRogueManager::mMapData->mBaseType, DBMap::BASETYPE_DUNGEON);
+        const std::string seedLine =
+            "Rogue: SETTING SEED val=" + std::to_string(cRogueManager::mFloorSeeds[static_cast<size_t>(c.floor)]);
+        for (const std::string& s : {"Rogue: mCurrentFloor=" + std::to_string(c.floor), std::string(c.loadLine),
+                                     seedLine, std::string("Rogue: Start pos="), std::string("Rogue: DOING TREASURES"),
+                                     std::string("Rogue: mEntityGroup total=")})
+            EXPECT_TRUE(log.contains(s)) << c.floor << ": " << s;
     }
 }
 

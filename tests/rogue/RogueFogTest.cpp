@@ -106,4 +106,21 @@ TEST_F(RogueTest, TheTileColourRule) {
     }
 }
 
+// The camera's four corners two tiles out mark their blocks in a fixed order, each block listed once.
+TEST_F(RogueTest, TheCamerasFourCornersAreListedInOrderAndOnce) {
+    cRogueManager::mCurrentFloor = 3;
+    cRogueFogOfWar::mFloor[3].resetForNewGame();
+    cRogueFogOfWar::notifyVisible(100, 100); // tiles 98 and 102: blocks 8 and 9
+    const cRogueFogOfWar_Floor& f = cRogueFogOfWar::mFloor[3];
+    ASSERT_EQ(f.mFloorChanges_Total, 4);
+    const int want[4][2] = {{8, 8}, {8, 9}, {9, 9}, {9, 8}};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(f.mFloorChanges[i].mBlockX, want[i][0]) << i;
+        EXPECT_EQ(f.mFloorChanges[i].mBlockY, want[i][1]) << i;
+    }
+    cRogueFogOfWar::notifyVisible(100, 100);
+    EXPECT_EQ(f.mFloorChanges_Total, 4) << "seen blocks are listed once";
+    cRogueFogOfWar::mFloor[3].resetForNewGame();
+}
+
 } // namespace

@@ -732,3 +732,55 @@ TEST_F(InteractionFinderTest, ALadderDownAndAnInvisibleMarkerDiscoverTheirPlaces
     mo[1]->mMapObjectData = own;
     DBPOI::resetAllForTest();
 }
+
+// A use that carries the player off or opens a window ends with the pool cleared; a spawn point searches anew.
+TEST_F(InteractionFinderTest, EachKindsPressEitherSearchesAnewOrClearsThePool) {
+    struct Case {
+        int kind;
+        bool searchAnew;
+    };
+    const std::vector<Case> cases = {
+        {DBMapObject::BASETYPE_COOKER, false},
+        {DBMapObject::BASETYPE_PORTAL_PERSONAL, false},
+        {DBMapObject::BASETYPE_APPEARANCECHANGE, false},
+        {DBMapObject::BASETYPE_SPAWN, true},
+        {DBMapObject::BASETYPE_BED, false},
+    };
+    // The bed goes last: the sleep it starts refuses presses for a while.
+    for (const Case& c : cases) {
+        cMapObjectData* row = rowOf(c.kind);
+        ASSERT_NE(row, nullptr) << c.kind;
+        auto mo = world({{row, 20.5f, 20.5f, 1}});
+        ASSERT_NE(mo[0], nullptr);
+        finder->setCurrentInteraction(nullptr, mo[0], nullptr, false);
+        finder->interaction_RequestProcess(false);
+        EXPECT_EQ(Entry::mStaticContainer_Total > 0, c.searchAnew) << c.kind;
+        cMapPresenter::mapObject_DeactivateAll();
+        finder->resetEverything(true);
+    }
+}
+
+// The bubble stands over the object, raised by the tile offset; the touch buttons map to press, alternative and
+// toggle, and an unknown button does nothing.
+TEST_F(InteractionFinderTest, TheBubbleStandsOverTheObjectAndTheTouchButtonsMapToTheirActions) {
+    auto mo = world(
+        {{rowOf(DBMapObject::BASETYPE_SWITCH), 20.5f, 20.5f, 1}, {rowOf(DBMapObject::BASETYPE_SIGN), 21.5f, 20.5f, 1}});
+    ASSERT_TRUE(mo[0] && mo[1]);
+    hero->object()->setPosition((at(mo[0]) + at(mo[1])) * 0.5f);
+    pf::App::runFrames(3);
+    ASSERT_TRUE(finder->mCurrentEntry);
+    cMapObject* cur = finder->mCurrentEntry->mMapObject;
+    if (finder->mMapInteractionBubble) {
+        const pf::Vec2 b = finder->mMapInteractionBubble->position();
+        EXPECT_FLOAT_EQ(b.x, at(cur).x + cur->mMapObjectData->mCustomInteractionOffsetX);
+        EXPECT_FLOAT_EQ(b.y,
+                        at(cur).y + cGameSettings::ORMET_TILEH * 0.6f + cur->mMapObjectData->mCustomInteractionOffsetY);
+    }
+    finder->interaction_RequestProcess_FromMobileButton(7);
+    EXPECT_EQ(finder->mCurrentEntry->mMapObject, cur);
+    finder->interaction_RequestProcess_FromMobileButton(1);
+    EXPECT_EQ(finder->mCurrentEntry->mMapObject, cur) << "no alternative: nothing";
+    finder->interaction_RequestProcess_FromMobileButton(2);
+    EXPECT_NE(finder->mCurrentEntry->mMapObject, cur);
+    finder->resetEverything(true);
+}

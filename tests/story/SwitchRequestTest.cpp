@@ -14,6 +14,7 @@
 #include "content/DBSwitchBH.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
+#include "rules/cActionManager.h"
 #include "story/DBAchievement.h"
 #include "story/DBSwitch.h"
 #include "story/cLock.h"
@@ -331,3 +332,79 @@ TEST_F(SwitchTableRows, TheCensusOfCoinsOrbsAndPlaces) {
 }
 
 } // namespace
+
+// The event rows start their story events or conversations; the secret doors and the frozen gate carry their locks;
+// a gate row needs attention while it is off and has a lock, whatever the lock's own state.
+TEST_F(SwitchTableRows, EventRowsLockRowsAndTheGatesAttention) {
+    struct Ev {
+        int row, story;
+        bool autoSet;
+    };
+    for (const Ev& e : {Ev{649, 1, true}, Ev{663, 2, false}, Ev{701, 3, false}, Ev{702, 11, false}, Ev{703, 20, false},
+                        Ev{716, 30, false}, Ev{717, 31, false}, Ev{718, 32, true}}) {
+        const cSwitchData* s = DBSwitch::getSafe(e.row);
+        ASSERT_TRUE(s && s->mAction_OnActivate) << e.row;
+        EXPECT_EQ(s->mAction_OnActivate->mActionIndex, cActionManager::GAME_CUTSCENE_REQUESTSIMPLEID) << e.row;
+        EXPECT_EQ(s->mAction_OnActivate->mCustomInt1, e.story) << e.row;
+        EXPECT_EQ(s->mEvent_AutoSetAsDoneOnSteppedOn, e.autoSet) << e.row;
+        EXPECT_EQ(s->mAction_OnDeactivate, nullptr);
+    }
+    for (int r : {14, 708}) {
+        const cSwitchData* s = DBSwitch::getSafe(r);
+        ASSERT_TRUE(s->mAction_OnActivate) << r;
+        EXPECT_EQ(s->mAction_OnActivate->mActionIndex, cActionManager::GAME_CHARACTER_FORCESPEAKTO) << r;
+        EXPECT_EQ(s->mAction_OnActivate->mCustomInt2, r == 708 ? 1 : 0) << r;
+        EXPECT_TRUE(s->mEvent_AutoSetAsDoneOnSteppedOn);
+    }
+    int locks = 0, nonPermanentPlain = 0;
+    for (int i = 0; i < 728; ++i) {
+        const cSwitchData* s = DBSwitch::getSafe(i);
+        locks += s->mLock != nullptr;
+        if (!s->mFlagData && s->mAbilityCoinsToGive == 0 && !s->mIsPermanent) ++nonPermanentPlain;
+    }
+    EXPECT_EQ(locks, 3);
+    EXPECT_EQ(nonPermanentPlain, 4) << "28, 39, 123 and the event row 649";
+    EXPECT_FALSE(DBSwitch::getSafe(39)->mIsPermanent);
+    EXPECT_FALSE(DBSwitch::getSafe(123)->mIsPermanent);
+    ASSERT_TRUE(DBSwitch::getSafe(696)->mLock);
+    EXPECT_EQ(DBSwitch::getSafe(696)->mLock->mRequirementInt1, 50);
+    EXPECT_EQ(DBSwitch::getSafe(696)->mLock->mName, "Secret Door");
+    EXPECT_EQ(DBSwitch::getSafe(696)->mLock->mDescription_, "Experience... is... required...\n\n50...");
+    EXPECT_EQ(DBSwitch::getSafe(1)->mLock->mRequirementInt1, 10);
+    EXPECT_EQ(DBSwitch::getSafe(1)->mLock->mLockType, cLock::LOCKTYPE_PLAYER_LEVEL);
+    EXPECT_EQ(DBSwitch::getSafe(640)->mLock->mLockType, cLock::LOCKTYPE_ITEM_REQUIREMENT);
+    EXPECT_EQ(DBSwitch::getSafe(640)->mLock->mRequirementInt2, 1);
+    ASSERT_TRUE(DBSwitch::getSafe(640)->mAction_OnActivate);
+    EXPECT_EQ(DBSwitch::getSafe(77)->mFlagData->mInt1, DBMapObject::FLAGTYPE_ORB_SKILLEXPERIENCE);
+    EXPECT_EQ(DBSwitch::getSafe(77)->mFlagData->mFloat1, 4000);
+    for (auto [r, xp] : {std::pair{147, 12000}, {212, 25000}, {263, 40000}, {277, 10000}})
+        EXPECT_EQ(DBSwitch::getSafe(r)->mFlagData->mFloat1, xp) << r;
+    for (auto [r, xp] : {std::pair{213, 15000}, {509, 20000}, {606, 5000}})
+        EXPECT_EQ(DBSwitch::getSafe(r)->mFlagData->mFloat1, xp) << r;
+    for (int r = 11; r <= 13; ++r)
+        EXPECT_EQ(DBSwitch::getSafe(r)->mAbilityCoinsToGive, 1);
+    EXPECT_EQ(DBSwitch::getSafe(2)->mFlagData->mInt2, cGameSettings::ATTRIBUTE_STR);
+    EXPECT_EQ(DBSwitch::getSafe(2)->mFlagData->mInt3, 1);
+    EXPECT_EQ(DBSwitch::getSafe(2)->mBelongsToPOIData, nullptr);
+
+    // Attention: inactive with a lock, whatever the lock's own state.
+    cSwitchData* gate = DBSwitch::getSafe(1);
+    gate->mIsActive = false;
+    gate->mLock->mIsLocked = false;
+    EXPECT_TRUE(DBSwitch::hasLockThatNeedsAttention_Safe(1));
+    gate->mIsActive = true;
+    EXPECT_FALSE(DBSwitch::hasLockThatNeedsAttention_Safe(1));
+    gate->mIsActive = false;
+    gate->mLock->mIsLocked = true;
+    EXPECT_FALSE(DBSwitch::hasLockThatNeedsAttention_Safe(5));
+    EXPECT_FALSE(DBSwitch::hasLockThatNeedsAttention_Safe(-1));
+    EXPECT_FALSE(DBSwitch::hasLockThatNeedsAttention_Safe(750));
+}
+
+TEST_F(Switches, TheBuildLogsItsTotal) {
+    itemsfixture::ItemWorld w;
+    testsupport::LogCapture log;
+    DBSwitchBH t;
+    t.loadDatabase();
+    EXPECT_EQ(log.countHolding("Database switch BH loaded! Total=750"), 1u);
+}
