@@ -18,6 +18,7 @@
 #include "rules/cGameChangerBH.h"
 #include "saves/cGameSaveDataBH.h"
 #include "text/cLanguage.h"
+#include "ui/cWindow.h"
 
 namespace {
 template <typename T> T* part(pf::Object* under, const char* name) {
@@ -51,7 +52,7 @@ cGUIButton_GameSaveSlot::cGUIButton_GameSaveSlot(cWindow* parentWindowIn, pf::Ob
     if (mImage_FocusCursor) mImage_FocusCursor->setAlpha(0.0f);
     // The preview always hangs from the button itself, outside the fading group: its alpha follows the button.
     if (auto* g = part<pf::SkeletonGraphic>(gameObjectIn, CHILD_SPINE))
-        mSpineHelper = std::make_unique<cSpineHelper>(g, [](pf::TrackEntry*, const std::string&) {});
+        mSpineHelper = std::make_unique<cSpineHelper>(g, &cGUIButton_GameSaveSlot::anim_HandleEvent);
 }
 
 cGUIButton_GameSaveSlot::~cGUIButton_GameSaveSlot() = default;
@@ -119,4 +120,15 @@ void cGUIButton_GameSaveSlot::updateManual() {
     cGUIButton::updateManual();
     if (mPercChanger_FocusAlpha.updateLinear(pf::Time::deltaTime()) && mImage_FocusCursor)
         mImage_FocusCursor->setAlpha(mPercChanger_FocusAlpha.mCurrent);
+}
+
+cGUIButton_GameSaveSlot*
+cWindow::button_CreateFromUIImageTransform_AsGameSaveSlot(pf::Object* transformIn, int slotIndexIn,
+                                                          std::shared_ptr<cAction> action_OnPressedIn,
+                                                          pf::Object* canvasGroupTransformIn, int audioType) {
+    if (!transformIn) return nullptr;
+    auto b = std::make_unique<cGUIButton_GameSaveSlot>(this, transformIn, slotIndexIn, canvasGroupTransformIn);
+    b->mSFX_AudioType = audioType;
+    b->mAction_OnPressed = std::move(action_OnPressedIn);
+    return static_cast<cGUIButton_GameSaveSlot*>(button_Register(std::move(b)));
 }

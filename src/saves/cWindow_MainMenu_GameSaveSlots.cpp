@@ -117,9 +117,8 @@ void cWindow_MainMenu_GameSaveSlots::fullyInit() {
         pf::Object* so = o->findChild("buttonSlot" + std::to_string(n));
         if (!so) continue;
         pf::Object* group = so->children().empty() ? nullptr : so->children()[0];
-        auto b = std::make_unique<cGUIButton_GameSaveSlot>(this, so, n, group);
-        mButton_GaveSaveSlot[static_cast<size_t>(n)] = b.get();
-        button_Register(std::move(b));
+        mButton_GaveSaveSlot[static_cast<size_t>(n)] =
+            button_CreateFromUIImageTransform_AsGameSaveSlot(so, n, nullptr, group, AUDIOTYPE_NORMALCLICK);
     }
     if (pf::Object* c = o->findChild("buttonSlot_Centre"))
         if (auto* rt = c->getComponent<pf::RectTransform>()) mButton_GameSaveSlotCentre_LocalPos = rt->localPosition();

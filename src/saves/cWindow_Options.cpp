@@ -281,14 +281,11 @@ void cWindow_Options::fullyInit() {
     make(mCheckboxButton_BatterySaver, mT_CheckboxButton_BatterySaver, false, AUDIOTYPE_NORMALCLICK);
     make(mCheckboxButton_InverseAim, mT_CheckboxButton_InverseAim, false, AUDIOTYPE_NORMALCLICK);
     make(mCheckboxButton_Vibration, mT_CheckboxButton_Vibration, false, AUDIOTYPE_NORMALCLICK);
-    auto makeSlider = [this](pf::Object* t, pf::Label* labelIn, int typeIn) -> cGUIButton_Slider* {
-        if (!t) return nullptr;
-        auto s = std::make_unique<cGUIButton_Slider>(this, t, labelIn);
-        s->mLinkedValueType = typeIn;
-        return static_cast<cGUIButton_Slider*>(button_Register(std::move(s)));
-    };
-    mButton_Slider_Music = makeSlider(mT_Slider_Music, mText_Audio_Music, cGUIButton_Slider::LINKEDVALUETPYE_MUSICVOL);
-    mButton_Slider_SFX = makeSlider(mT_Slider_SFX, mText_Audio_SFX, cGUIButton_Slider::LINKEDVALUETPYE_SFXVOL);
+    mButton_Slider_Music =
+        button_CreateFromUIImageTransform_AsSlider(mT_Slider_Music, cGUIButton_Slider::LINKEDVALUETPYE_MUSICVOL,
+                                                   nullptr, mText_Audio_Music, AUDIOTYPE_NORMALCLICK);
+    mButton_Slider_SFX = button_CreateFromUIImageTransform_AsSlider(
+        mT_Slider_SFX, cGUIButton_Slider::LINKEDVALUETPYE_SFXVOL, nullptr, mText_Audio_SFX, AUDIOTYPE_NORMALCLICK);
     buttons_RecalcAllPixelSizes();
     joypad_BuildNavigation();
     initLayout_();

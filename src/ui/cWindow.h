@@ -9,13 +9,16 @@
 class cAction;
 class cClickInfo;
 class cGUIButton;
+class cGUIButton_GameSaveSlot;
 class cGUIButton_InvSlot;
 class cGUIButton_MapCursor;
+class cGUIButton_Slider;
 class cGUIModule_CanvasGroupFader;
 class cJoypadExtension_Window;
 class cPlayer;
 class cPlayerWindowCollection;
 namespace pf {
+class Label;
 class Object;
 class RectTransform;
 } // namespace pf
@@ -117,6 +120,16 @@ public:
     cGUIButton_MapCursor* button_CreateFromUIImageTransform_AsMapCursor(pf::Object* transformIn,
                                                                         std::shared_ptr<cAction> action_OnPressedIn,
                                                                         int autoCreateText, int audioType);
+    // A slider (cGUIButton_Slider) for the linked value type, with its percentage label, made and registered.
+    cGUIButton_Slider* button_CreateFromUIImageTransform_AsSlider(pf::Object* transformIn, int linkedValueTypeIn,
+                                                                  std::shared_ptr<cAction> action_OnPressedIn,
+                                                                  pf::Label* percentageLabelIn, int audioType);
+    // A save slot button (cGUIButton_GameSaveSlot) for the slot index, its fading group child may be none; made by
+    // the saves folder, which owns the button, and registered here.
+    cGUIButton_GameSaveSlot*
+    button_CreateFromUIImageTransform_AsGameSaveSlot(pf::Object* transformIn, int slotIndexIn,
+                                                     std::shared_ptr<cAction> action_OnPressedIn,
+                                                     pf::Object* canvasGroupTransformIn, int audioType);
     // Registers a button made elsewhere (window kinds with their own button classes).
     cGUIButton* button_Register(std::unique_ptr<cGUIButton> buttonIn);
     void buttons_RecalcAllPixelSizes();

@@ -182,3 +182,14 @@ cGUIButton_MapCursor* cWindow::button_CreateFromUIImageTransform_AsMapCursor(
     if (autoCreateText >= 0) b->createTextLabel(autoCreateText);
     return static_cast<cGUIButton_MapCursor*>(button_Register(std::move(b)));
 }
+
+cGUIButton_Slider* cWindow::button_CreateFromUIImageTransform_AsSlider(pf::Object* transformIn, int linkedValueTypeIn,
+                                                                       std::shared_ptr<cAction> action_OnPressedIn,
+                                                                       pf::Label* percentageLabelIn, int audioType) {
+    if (!transformIn) return nullptr;
+    auto b = std::make_unique<cGUIButton_Slider>(this, transformIn, percentageLabelIn);
+    b->mLinkedValueType = linkedValueTypeIn;
+    b->mSFX_AudioType = audioType;
+    b->mAction_OnPressed = std::move(action_OnPressedIn);
+    return static_cast<cGUIButton_Slider*>(button_Register(std::move(b)));
+}
