@@ -52,7 +52,7 @@ const cColor& levelLight() {
 }
 
 bool levelIsTopDown() {
-    return cLevelManager::mCurrentLevelData && cLevelManager::mCurrentLevelData->isTopDown();
+    return cLevelManager::mCurrentLevelData && cLevelManager::mCurrentLevelData->isTopdown();
 }
 } // namespace
 
@@ -135,7 +135,7 @@ void cLevelManager::postLoadProcess() {
         cEntity* e = mCarryOverEntityList[static_cast<size_t>(i)];
         if (!e) continue;
         e->setOrmetPosition(mCurrentPlayerSpawnPosition);
-        e->automove_Drop();
+        e->automove_Delete();
         e->setSortingLayer(topDown ? cGameSettings::SORTINGORDER_ID_ENTITY : cGameSettings::SORTINGORDER_ID_PLAYER);
         // A side view has no ground shadow and no world-map body.
         if (e->mSpriteRenderer_Shadow) e->mSpriteRenderer_Shadow->setEnabled(topDown);

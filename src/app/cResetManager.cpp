@@ -99,6 +99,7 @@ void cResetManager::reset_PrepareForNewGame() {
     step("newgame:timers, mini-bosses, portals, crafts, log, effects");
     cGameTimer::resetForNewGame();
     cLevelManager::resetToEmpty_ForNewGame();
+    cGameChangerBH::UFOBeam_Reset();
     cRandomMiniBoss::resetToEmpty_ForNewGame();
     cEntityExtension_PortalPersonal::staticContainer_ResetAll();
     cRecipeActivity::resetToEmpty_ForNewGame();
@@ -137,6 +138,7 @@ void cResetManager::reset_PrepareForNewMapLoad(cDifficultySettings* difficultyIn
     cQuickEffect_CrystalBean::resetToEmpty_ForNewGame();
     cQuickEffect_TeleportNPC_Appear::resetToEmpty_ForNewGame();
     cQuickEffect_WaterRipple::resetToEmpty_ForNewGame();
+    cGameChangerBH::UFOBeam_Reset();
     step("mapload:summons and fishing");
     cSummonManager::reset_ClearAll_DoesntKillEntities_ONLYuseWhenClearningMap();
     cFishingGameManager::deactivate_Now_All_FromLeaveGame();

@@ -106,7 +106,7 @@ bool cAbilityTargetingData::getTargetEntities_DoesEntityMeetRequirements(cEntity
     const bool friendly = e->isFriendlyWith(userIn);
     if (mRule_AllowFriends_CharactersAndCreaturesOnly) {
         if (!friendly) return false;
-        const bool character = e->mLinkedPlaceholder && e->mLinkedPlaceholder->mCharacterData;
+        const bool character = e->hasCharacterData();
         if (!e->mCreaturePartyData && !character && !e->mPlayerData) return false;
     }
     if (mRule_AllowEnemies && friendly) return false;

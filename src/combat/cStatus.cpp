@@ -35,7 +35,7 @@ void cStatus::runTickAction() {
     if (!mStatusData || !mStatusData->mActionPerTick || !mBelongToEntityStatusExtension) return;
     cEntity* e = mBelongToEntityStatusExtension->mLinkedEntity;
     if (!e) return;
-    cCharacterData* c = e->mLinkedPlaceholder ? e->mLinkedPlaceholder->mCharacterData : nullptr;
+    cCharacterData* c = e->getCharacter();
     cActionManager::processAction(mStatusData->mActionPerTick.get(), e, e->mControlledByPlayer, c, mStrengthMult,
                                   nullptr, nullptr, nullptr);
 }

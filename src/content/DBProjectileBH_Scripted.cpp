@@ -237,7 +237,7 @@ bool summonFor(cEntityData* body, cEntity* source, const cMapPosition* at, cEnti
 }
 
 int npcLevel(const cEntity* e) {
-    return e && e->mEntityData ? e->mEntityData->mLevel : 0;
+    return e ? e->getLevel_NPC() : 0;
 }
 // The caster's spell school for the attack, with the scale its shots are drawn at; none for an unknown school.
 const DBProjectileBH::SpellSchool* npcSchool(const cEntity* e, int scriptedAttackIn, float& scale) {
@@ -339,8 +339,8 @@ HealTargets npcHealTargets(cEntity* e, int n) {
 }
 
 // The cast's conclusion: how its n shots leave the caster.
-bool npcConclusion(cProjectileData* R, cEntity* e, cEntityData* entityData, const Shot& base, pf::Vec2 directionIn,
-                   int n, const HealTargets& heal) {
+bool npcConclusion(cProjectileData* R, cEntity* e, const Shot& base, pf::Vec2 directionIn, int n,
+                   const HealTargets& heal) {
     const float delayStep = R->mNPCSpell_DelayPerProjectileIteration;
     const float strength = base.strength;
     const auto& places = heal.places;
@@ -414,7 +414,7 @@ bool npcConclusion(cProjectileData* R, cEntity* e, cEntityData* entityData, cons
     case P::SCRIPTEDATTACK_NPC_CONCLUSION___SUMMON: {
         // A summon never summons in its turn.
         if (e->mLinkedPlaceholder && e->mLinkedPlaceholder->mSummon_IsASummon) return false;
-        const int L = (e->mCreaturePartyData ? e->mCreaturePartyData->mLevel : entityData->mLevel) + 5;
+        const int L = e->getLevel_NPC() + 5;
         const int list = std::clamp(static_cast<int>(static_cast<float>(L) / 100.0f * 10.0f), 0, 9);
         // The caster calls a kind of its own strength, not more of itself.
         const auto& lists = DBEntity::mSummonEntityDataCollection;
@@ -617,7 +617,7 @@ bool DBProjectileBH::scriptedAttack_Process_NPC(cEntity* e, cEntityData* entityD
     }
     cEntity* homing = R->mBehaviour_Homing_Enabled ? e->mAI_CombatTarget : nullptr;
     const Shot base{.source = e, .scale = scale, .homing = homing, .strength = strength};
-    return npcConclusion(R, e, entityData, base, directionIn, n, heal);
+    return npcConclusion(R, e, base, directionIn, n, heal);
 }
 
 bool DBProjectileBH::scriptedAttack_Process_MapObject(cMapObject* mo, cMapObjectData* mapObjectDataData,

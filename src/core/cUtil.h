@@ -93,6 +93,10 @@ public:
     static bool isEditor() { return !mIsReleaseMode; }
     static bool isNvidiaShield();
     static bool isNvidiaShield_FromDevice(std::string deviceModel, std::string deviceName);
+    // A map or stage change runs while the screen fades to black. The fade lives above this folder and installs
+    // its answer when it is set up; before that nothing is changing.
+    inline static bool (*mIsChangingMapOrStage_FromFade)() = nullptr;
+    static bool isChangingMapOrStage() { return mIsChangingMapOrStage_FromFade && mIsChangingMapOrStage_FromFade(); }
 
     // ---- Clamping and arithmetic ---------------------------------------------------------------------
     static float correctFloat_LowerOnly(float valIn, float minVal) { return valIn < minVal ? minVal : valIn; }

@@ -246,7 +246,7 @@ void DBCharacter::setCharactersWhereTheyAreSupposedToBeInSchedule() {
                                 true);
                 ef->setAsCompleted(ef->mCurrent_ResolvedFromSchedule.get(), true, c);
             }
-            e->automove_Drop();
+            e->automove_Delete();
             e->setSortingOrder(0);
         }
     }

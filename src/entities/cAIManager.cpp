@@ -14,8 +14,7 @@ bool cAIManager::processAI_FIXED_UPDATE(cEntity* e, int aiTypeIn) {
     if (!e) return false;
     if (!e->shouldBePermanentlyOnMap_2DRPG() && !e->mMapPosition->isInCameraScope()) {
         // A named character's record keeps where its entity got to, for its off-screen steps.
-        if (e->mLinkedPlaceholder && e->mLinkedPlaceholder->mCharacterData)
-            e->mLinkedPlaceholder->mCharacterData->mMapPosition_Current_.set(*e->mMapPosition);
+        if (cCharacterData* c = e->getCharacter()) c->mMapPosition_Current_.set(*e->mMapPosition);
         e->setActive(false);
         return false;
     }
@@ -25,6 +24,6 @@ bool cAIManager::processAI_FIXED_UPDATE(cEntity* e, int aiTypeIn) {
         return true;
     }
     if (e->mExtension_Automove && !e->mExtension_Automove->movement_Update(e, pf::Time::fixedDeltaTime()))
-        e->automove_Drop();
+        e->automove_Delete();
     return mInstance ? mInstance->processAI_GameSpecific_FIXED_UPDATE(e, aiTypeIn) : true;
 }

@@ -90,7 +90,7 @@ void cAIManagerBH::setCombatTarget(cEntity* e, cEntity* combatTarget) {
     if (!combatTarget) e->animation_SetMoving(0);
     // A new target starts the companion's give-up clock afresh.
     if (combatTarget && e->mPlayerData) e->mPlayerData->mAI_TimeSinceLastHitCombatTarget = 0;
-    e->automove_Drop();
+    e->automove_Delete();
     e->pathFinding_Remove();
 }
 
@@ -170,9 +170,8 @@ bool cAIManagerBH::aiMacro_MoveTowards_ReturnFalseIfEndReached(cEntity* e, const
     e->setSortingOrder(0);
     e->mMapPosition->set(mWorkingMapPosition.mX, mWorkingMapPosition.mY);
     // A named character's record follows its entity, for its off-screen steps and the save.
-    if (e->mLinkedPlaceholder && e->mLinkedPlaceholder->mCharacterData)
-        e->mLinkedPlaceholder->mCharacterData->mMapPosition_Current_.set(mWorkingMapPosition.mX,
-                                                                         mWorkingMapPosition.mY);
+    if (cCharacterData* c = e->getCharacter())
+        c->mMapPosition_Current_.set(mWorkingMapPosition.mX, mWorkingMapPosition.mY);
     e->flip_RotateY(dir.y);
     e->mMoveToPostion_PreviousFramePosition_CheckEvery2Frames =
         !e->mMoveToPostion_PreviousFramePosition_CheckEvery2Frames;
@@ -279,7 +278,7 @@ bool cAIManagerBH::aiMacro_PathFinding_Update(cEntity* e, cPathFinding_2DTopDown
         }
     } else if (++p->mNumberOfAttemptsAtThisNode >= 6) {
         // Six walks without arriving: give up; an entity on its way home is put there instead.
-        e->automove_Drop();
+        e->automove_Delete();
         if (p->mBehaviourType == cPathFinding_2DTopDown::BEHAVIOUR_NPC_RETURNINGTOSPAWN && e->mLinkedPlaceholder) {
             const cMapPosition& home = e->mLinkedPlaceholder->mMapPosition_FromMapLoad;
             cGameChanger::teleport_SendEntityTo(e, home.mX, home.mY, e->mMapPosition->mMapIndex, true);
@@ -478,7 +477,7 @@ void cAIManagerBH::behaviour_Guard(cEntity* e) {
         if (!aiMacro_PathFinding_Update(e, e->mPathFinding_ResolvedPath)) e->pathFinding_Remove();
         return;
     }
-    cCharacterData* c = e->mLinkedPlaceholder ? e->mLinkedPlaceholder->mCharacterData : nullptr;
+    cCharacterData* c = e->getCharacter();
     if (c && c->mSchedule) {
         aiMacro_Waypoint_Schedule_Update(e, c, c->mSchedule.get(), c->GetWaypointCurrentlyFollowing(true), true);
         return;
@@ -571,7 +570,7 @@ void cAIManagerBH::followTheLeader(cEntity* e, bool withIdleAndPaths) {
                                                      : static_cast<cMoreIndepthData*>(e->mPlayerData);
     if (e->mMapPosition->isInRange(mWorking_MapPosition_Creature, 0.2f, 0.2f)) {
         e->pathFinding_Remove();
-        e->automove_Drop();
+        e->automove_Delete();
         e->wander_Set(nullptr);
         if (record && withIdleAndPaths) record->mAIExtra_IDLING_TimeBeforeTryingPathfindingToTarget = 2;
         e->animation_SetMoving(0);
@@ -743,7 +742,7 @@ void cAIManagerBH::behaviour_PartyCreature(cEntity* e) {
 }
 
 void cAIManagerBH::behaviour_Companion(cEntity* e) {
-    if (cFadeManager::isChangingMapOrStage() || !e->mPlayerData) return;
+    if (cUtil::isChangingMapOrStage() || !e->mPlayerData) return;
     cPlayerData* p = e->mPlayerData;
     if (p->mPlayerState == cPlayerData::STATE_ACTIVE_IN_PARTY)
         mWorking_PartyLeader = cGameSaveParty::playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(e);
@@ -779,7 +778,7 @@ void cAIManagerBH::behaviour_Companion(cEntity* e) {
 }
 
 void cAIManagerBH::behaviour_FollowPlayerAlways(cEntity* e) {
-    if (cFadeManager::isChangingMapOrStage()) return;
+    if (cUtil::isChangingMapOrStage()) return;
     mWorking_PartyLeader = cGameSaveParty::playerEntity_GetFirstAlivePlayer_MustBeControlledByPlayer(e);
     if (!e->mMapPosition->isInCameraScope()) {
         if (mWorking_PartyLeader)

@@ -20,7 +20,7 @@
 
 namespace {
 cCharacterData* characterOf(const cEntity* e) {
-    return e->mLinkedPlaceholder ? e->mLinkedPlaceholder->mCharacterData : nullptr;
+    return e->getCharacter();
 }
 void appearEffect(cEntity* e) {
     const int order = e->mSortingGroup ? e->mSortingGroup->sortingOrder() : 0;

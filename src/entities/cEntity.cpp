@@ -279,7 +279,7 @@ void cEntity::setActive(bool valIn) {
     }
     mapHPBar_Remove();
     entityName_Remove();
-    automove_Drop();
+    automove_Delete();
     parentedProjectile_RemoveAll();
     pathFinding_Remove();
     if (mExtension_Status) {
@@ -414,7 +414,7 @@ void cEntity::resetGenericValuesFromInit() {
     mIsFalling = false;
     mLegitimateKill = true;
     parentedProjectile_RemoveAll();
-    mWaypoint_Following = nullptr;
+    waypoint_Discard();
     mAI_IsAttacking = false;
     mAI_IsLeaping = false;
     mPercChanger_Flip.setTarget(1);
@@ -426,7 +426,7 @@ void cEntity::resetGenericValuesFromInit() {
     mAI_AttackCurrentData = nullptr;
     mPathFinding_LastCheckedTilePosX = mPathFinding_LastCheckedTilePosY = 0;
     pathFinding_Remove();
-    automove_Drop();
+    automove_Delete();
     mapHPBar_Remove();
     if (mExtension_Status && !mLinkedPlaceholder) mExtension_Status->clearAll(false);
 }
@@ -488,11 +488,11 @@ void cEntity::setActive_FalseIfNotPlayerOrCreatureParty(bool alsoDropAutomoveOfP
     if (!mPlayerData && !mCreaturePartyData)
         setActive(false);
     else if (alsoDropAutomoveOfParty)
-        automove_Drop();
+        automove_Delete();
 }
 
 void cEntity::resetFromJustTeleported(bool resetInterruptTracks) {
-    automove_Drop();
+    automove_Delete();
     if (mSpineHelper_Current_Ref) {
         if (resetInterruptTracks) mSpineHelper_Current_Ref->reset_InteruptTrack_All();
         if (!mIsDead) animation_SetMoving(0);
@@ -509,7 +509,7 @@ void cEntity::resetFromJustTeleported(bool resetInterruptTracks) {
     mAI_IsLeaping = false;
     mAI_AttackCurrentData = nullptr;
     pathFinding_Remove();
-    mWaypoint_Following = nullptr;
+    waypoint_Discard();
     mPercChanger_RotateY.setTarget(0);
     setRigidbyVelocityZero();
     setSortingOrder(0);
@@ -517,7 +517,7 @@ void cEntity::resetFromJustTeleported(bool resetInterruptTracks) {
 
 void cEntity::resetFromRespawn(float hpShareIn) {
     if (object()) object()->setLocalScale(mOriginalScale);
-    automove_Drop();
+    automove_Delete();
     if (mSpineHelper_Current_Ref) {
         mSpineHelper_Current_Ref->reset_InteruptTrack_All();
         animation_Reset();
@@ -531,7 +531,7 @@ void cEntity::resetFromRespawn(float hpShareIn) {
     mAI_AttackCurrentData = nullptr;
     if (mExtension_Status) mExtension_Status->clearAll(true);
     pathFinding_Remove();
-    mWaypoint_Following = nullptr;
+    waypoint_Discard();
     setRigidbyVelocityZero();
     setSortingOrder(0);
     mIsDead = false;
@@ -623,7 +623,7 @@ cWaypointCurrentlyFollowing* cEntity::waypoint_Get() {
     return mWaypoint_Following;
 }
 
-void cEntity::automove_Drop() {
+void cEntity::automove_Delete() {
     // A roll ends with its leap.
     if (mExtension_Automove && mExtension_Automove->mType == cEntityExtension_Automove::TYPE_LEAP)
         mAI_IsLeaping = false;
@@ -632,7 +632,7 @@ void cEntity::automove_Drop() {
 
 void cEntity::pathFinding_Set(cPathFinding_2DTopDown_ResolvedPath* p) {
     mPathFinding_ResolvedPath = p;
-    automove_Drop();
+    automove_Delete();
 }
 
 void cEntity::pathFinding_Remove() {
@@ -649,14 +649,14 @@ void cEntity::pathFinding_Remove() {
 cFactionData* cEntity::getFaction() const {
     if (mCreaturePartyData) return mCreaturePartyData->mFaction;
     if (mLinkedPlaceholder) {
-        const cCharacterData* c = mLinkedPlaceholder->mCharacterData;
+        const cCharacterData* c = getCharacter();
         return c && c->mFactionOverride ? c->mFactionOverride : mLinkedPlaceholder->mCurrentFaction;
     }
     return mEntityData ? mEntityData->mFaction : nullptr;
 }
 
 bool cEntity::isOK(bool includeDeath) const {
-    return mIsActive && !(includeDeath && mIsDead) && !mIsFalling && !cFadeManager::isChangingMapOrStage();
+    return mIsActive && !(includeDeath && mIsDead) && !mIsFalling && !cUtil::isChangingMapOrStage();
 }
 
 bool cEntity::isImmortal() const {
@@ -824,8 +824,17 @@ void cEntity::syncPlayer_EntityNameAndHPBarFromChange() {
     mapHPBar_Remove();
 }
 
+cCharacterData* cEntity::getCharacter() const {
+    return mLinkedPlaceholder ? mLinkedPlaceholder->mCharacterData : nullptr;
+}
+
+int32_t cEntity::getLevel_NPC() const {
+    if (mCreaturePartyData) return mCreaturePartyData->mLevel;
+    return mEntityData ? mEntityData->mLevel : 0;
+}
+
 std::string cEntity::getName_CharacterNameIfPossible() const {
-    if (mLinkedPlaceholder && mLinkedPlaceholder->mCharacterData) return mLinkedPlaceholder->mCharacterData->mName;
+    if (const cCharacterData* c = getCharacter()) return c->mName;
     if (mPlayerData) return mPlayerData->mPlayerName;
     return mEntityData ? mEntityData->mName : std::string();
 }

@@ -28,6 +28,7 @@ class cFishingGameData;
 class cBuff;
 class cEntityData;
 class cEntityPlaceholder;
+class cCharacterData;
 class cEntityPlaceholder_SideScroller;
 class cEntityExtension_Status;
 class cEntityExtension_PortalPersonal;
@@ -295,6 +296,11 @@ public:
     void syncPlayer_EntityNameAndHPBarFromChange();
     // The named character's name, else the player's name, else the body's name.
     std::string getName_CharacterNameIfPossible() const;
+    // The named character of the linked placeholder, or none.
+    cCharacterData* getCharacter() const;
+    bool hasCharacterData() const { return getCharacter() != nullptr; }
+    // A party creature's own level, else its body's.
+    int32_t getLevel_NPC() const;
     cMapText_EntityName* mEntityName = nullptr;
     bool isPlayer() const { return mPlayerData != nullptr; }
     bool isCreatureParty() const { return mCreaturePartyData != nullptr; }
@@ -344,6 +350,8 @@ public:
     cEntityExtension_Automove* automove_Get(bool createIfMissing = true);
     // The entity's own route follower (a player character on a story route), made when missing.
     cWaypointCurrentlyFollowing* waypoint_Get();
+    // Lets go of the route follower; the next waypoint_Get starts a fresh one with no route.
+    void waypoint_Discard() { mWaypoint_Following = nullptr; }
     // The entity's portal pair, else a closed one from the pool linked to it.
     cEntityExtension_PortalPersonal* portalPersonalExtension_Get();
     // Closes the pair with its map objects and drops it.
@@ -351,7 +359,7 @@ public:
     // The riding state, made when missing; deleting lets go of what was ridden.
     cEntityExtension_Mount* mountExtension_Get();
     void mountExtension_Delete();
-    void automove_Drop();
+    void automove_Delete();
 
     // ---- Animation (the skeleton's animations and events) ----
     void animation_Reset();

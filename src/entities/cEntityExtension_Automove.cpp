@@ -18,8 +18,8 @@ namespace {
 // The entity's map position follows the body; a named character's record follows the entity.
 void syncPositions(cEntity* e, bool toCharacter) {
     e->syncMapPositionFromScene();
-    if (toCharacter && e->mLinkedPlaceholder && e->mLinkedPlaceholder->mCharacterData)
-        e->mLinkedPlaceholder->mCharacterData->mMapPosition_Current_.set(*e->mMapPosition);
+    cCharacterData* c = toCharacter ? e->getCharacter() : nullptr;
+    if (c) c->mMapPosition_Current_.set(*e->mMapPosition);
 }
 bool strictlyBetween(float v, float a, float b) {
     return (a < v && v < b) || (b < v && v < a);
@@ -50,7 +50,7 @@ bool cEntityExtension_Automove::processFinished(cEntity* e, bool completed, bool
     e->setRigidbyVelocityZero();
     e->syncMapPositionFromScene();
     e->setSortingOrder(0);
-    if (deleteNow) e->automove_Drop();
+    if (deleteNow) e->automove_Delete();
     if (mActionOnComplete && (completed || mProcessCompleteActionEvenIfTimeOut)) {
         const cAction::Ptr a = std::move(mActionOnComplete);
         mActionOnComplete = nullptr;

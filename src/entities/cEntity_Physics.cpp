@@ -107,7 +107,7 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
         }
         if (!fishing) {
             if (mExtension_Automove) {
-                if (!mExtension_Automove->movement_Update(this, dt)) automove_Drop();
+                if (!mExtension_Automove->movement_Update(this, dt)) automove_Delete();
             } else if (waypoint_HasOverride()) {
                 // A story route walks the player character; input waits until it is done.
                 if (cAIManager::mInstance) cAIManager::mInstance->processAI_Waypoint_Entity(this);
@@ -131,7 +131,7 @@ void cEntity::update_ManualLoop_Fixed_2DRPG() {
     } else {
         if (paused) animation_SetMoving(0);
         // A named character's own AI type, else the body's.
-        const cCharacterData* c = mLinkedPlaceholder ? mLinkedPlaceholder->mCharacterData : nullptr;
+        const cCharacterData* c = getCharacter();
         const int aiType = c ? c->mResolvedAIType : mEntityData ? mEntityData->mAIType : cAIManager::AITYPE_INACTIVE;
         // False: the AI deactivated the entity because it left the camera's scope.
         if (!cAIManager::processAI_FIXED_UPDATE(this, aiType)) return;

@@ -205,7 +205,7 @@ void cPlayerData::creatureParty_Storage_Add(cCreatureParty* c) {
     mCreatureParty_Storage[static_cast<size_t>(mCreatureParty_Storage_Total++)] = c;
 }
 
-bool cPlayerData::creatureParty_Storage_RemoveAndBump(const cCreatureParty* c) {
+bool cPlayerData::creatureParty_Storage_RemoveAndBump_FromGameChangerOnly(const cCreatureParty* c) {
     auto begin = mCreatureParty_Storage.begin();
     auto end = begin + mCreatureParty_Storage_Total;
     auto it = std::find(begin, end, c);

@@ -163,7 +163,7 @@ public:
     void creatureParty_RemoveAndBump_FromGameChangerOnly(cEntity* e);
     // The storage grows by 5 when full; removal moves later entries down. Neither changes who owns c.
     void creatureParty_Storage_Add(cCreatureParty* c);
-    bool creatureParty_Storage_RemoveAndBump(const cCreatureParty* c);
+    bool creatureParty_Storage_RemoveAndBump_FromGameChangerOnly(const cCreatureParty* c);
     cCreatureParty* creatureParty_Storage_GetSafe(int indexIn) const;
     // Takes c into this leader's records unless they hold it already; answers the record kept.
     cCreatureParty* creatureParty_Adopt(std::unique_ptr<cCreatureParty> c);

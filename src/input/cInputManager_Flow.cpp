@@ -168,7 +168,7 @@ void cInputManager::inputFlow_Update() {
     // 7. The gates, in this order (later ones read earlier ones).
     const bool critical = cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen;
     const bool cards = cCardGameManager::isActive();
-    mControl_IsChangingStage = cFadeManager::isChangingMapOrStage();
+    mControl_IsChangingStage = cUtil::isChangingMapOrStage();
     mControl_IsEntityDead = e && e->mIsDead;
     mControl_IsWaitingForXboxOne =
         cWindow_Message::isWaiting_OrWaitingForXBOXOneSpecial() || cWindow_SuperMessage::isShowingXboxOneSpecial();

@@ -74,14 +74,15 @@ cGUIButton* makeButton(cWindow* w, pf::Object* layoutIn, const char* nameIn) {
     pf::Object* o = layoutIn ? layoutIn->findChild(nameIn) : nullptr;
     return o && w ? w->button_CreateFromUIImageTransform(o, nullptr, 0, cWindow::AUDIOTYPE_NORMALCLICK) : nullptr;
 }
-void setNav(cGUIButton* b, bool on) {
-    if (!b) return;
-    b->setClickEnabled(on);
-    if (b->mExtension_Joypad) b->mExtension_Joypad->mGUINavEnabled = on;
-}
 } // namespace
 
 cGUIModule_PlayerCreation::cGUIModule_PlayerCreation() = default;
+
+void cGUIModule_PlayerCreation::setActive_ButtonGUINav(cGUIButton* bIn, bool valIn) {
+    if (!bIn) return;
+    bIn->setClickEnabled(valIn);
+    if (bIn->mExtension_Joypad) bIn->mExtension_Joypad->mGUINavEnabled = valIn;
+}
 cGUIModule_PlayerCreation::~cGUIModule_PlayerCreation() = default;
 
 pf::Object* cGUIModule_PlayerCreation::buildInto(pf::Object* parentIn) {
@@ -154,7 +155,7 @@ void cGUIModule_PlayerCreation::fullyInit(cWindow* windowIn, pf::Object* layoutI
     }
     if (pf::Object* spine = layoutIn->findChild("spineObject"))
         if (auto* g = spine->getComponent<pf::SkeletonGraphic>())
-            mSpineHelper_Entity = std::make_unique<cSpineHelper>(g, [](pf::TrackEntry*, const std::string&) {});
+            mSpineHelper_Entity = std::make_unique<cSpineHelper>(g, &cGUIModule_PlayerCreation::anim_HandleEvent);
 }
 
 void cGUIModule_PlayerCreation::setActive(bool valIn, bool immediately) {
@@ -172,7 +173,7 @@ void cGUIModule_PlayerCreation::setActive(bool valIn, bool immediately) {
     for (cGUIButton* b : {mButton_Name, mButton_HairType, mButton_HairColor, mButton_Voice, mButton_SkinColor,
                           mButton_HairColor_ALT, mButton_SkinColor_ALT, mModeButton_HardMode.mButton,
                           mModeButton_PermaDeath.mButton, mModeButton_SpeedRun.mButton, mModeButton_RogueLike.mButton})
-        setNav(b, valIn);
+        setActive_ButtonGUINav(b, valIn);
     syncMainAlpha();
 }
 

@@ -20,6 +20,7 @@ class CanvasGroup;
 class Image;
 class Label;
 class Object;
+class TrackEntry;
 } // namespace pf
 
 // The character creation panel: the candidate name, skin colour, hair type and colour, voice and game modes that
@@ -81,6 +82,10 @@ public:
     // Makes the panel's buttons in the window from the layout object (none: the panel has no buttons).
     void fullyInit(cWindow* windowIn, pf::Object* layoutIn);
     void setActive(bool valIn, bool immediately);
+    // A hidden panel's buttons stay in the window: they neither take clicks nor the joypad cursor.
+    static void setActive_ButtonGUINav(cGUIButton* bIn, bool valIn);
+    // The preview's skeleton events: the panel has none to answer.
+    static void anim_HandleEvent(pf::TrackEntry*, const std::string&) {}
     void updateManual();
     void updateManualWithDelta(float dt);
     // True when the click was on one of the panel's buttons (name entry, looks, voice, mode toggles).

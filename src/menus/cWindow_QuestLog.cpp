@@ -30,10 +30,15 @@ std::string cWindow_QuestLog_Sub::titleFor(const cQuestData* q) {
     return !at || at == q ? q->mTitle : at->mTitle;
 }
 
+void cWindow_QuestLog_Sub::setActive(bool valIn) {
+    if (mGameObjectMain) mGameObjectMain->setActive(valIn);
+    mLinkedQuest = nullptr;
+}
+
 void cWindow_QuestLog_Sub::setValue(cQuestData* q) {
-    mLinkedQuest = q;
-    if (mGameObjectMain) mGameObjectMain->setActive(q != nullptr);
+    setActive(q != nullptr);
     if (!q) return;
+    mLinkedQuest = q;
     if (mText_Title) mText_Title->setText(titleFor(q));
     const bool complete = q->isComplete_CallOnMainNodeOnly();
     if (mImage_Complete) mImage_Complete->setActive(complete);

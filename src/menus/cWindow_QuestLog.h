@@ -25,6 +25,8 @@ public:
     pf::Object* mImage_Complete = nullptr;
     pf::Object* mObject_Map = nullptr;
 
+    // Shows or hides the entry; either way it forgets its quest until the next setValue.
+    void setActive(bool valIn);
     // None hides the entry.
     void setValue(cQuestData* q);
     // The text the entry shows for a quest: its current node's title, the quest's own while the record itself

@@ -102,7 +102,7 @@ void cWindow_Respawn_CrystalBean::sync() {
     if (!mIsActive) return;
     frame_TellDetailPanels();
     fullyInit();
-    syncBar();
+    syncProgressBar();
     if (mText_Title) mText_Title->setText(cLanguage::item_CrystalBean_Window_Title);
     cItemData* bean = DBItem::mDefaultItemCrystalBean;
     const cEntity* e = mCurrentRequestedEntity;
@@ -111,14 +111,14 @@ void cWindow_Respawn_CrystalBean::sync() {
     if (mText_Count) mText_Count->setText(bean ? bean->getName() : std::to_string(held));
 }
 
-void cWindow_Respawn_CrystalBean::syncBar() {
+void cWindow_Respawn_CrystalBean::syncProgressBar() {
     // The offer lasts as long as the fade to black: full when it starts, empty at black.
     if (mProgressBar) mProgressBar->setImmediate(1.0f - cFadeManager::mPercChanger.mCurrent, 1.0f);
 }
 
 void cWindow_Respawn_CrystalBean::update() {
     cWindow::update();
-    if (mIsActive) syncBar();
+    if (mIsActive) syncProgressBar();
 }
 
 bool cWindow_Respawn_CrystalBean::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo*) {

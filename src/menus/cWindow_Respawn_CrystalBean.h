@@ -36,7 +36,7 @@ public:
     cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) override { return mButton_Submit; }
     // The title and the beans the linked entity carries.
     void sync();
-    void syncBar();
+    void syncProgressBar();
 
 protected:
     void frame_BuildContent() override;

@@ -5,6 +5,7 @@
 #include "rules/cGameChanger.h"
 
 class c2DSideScroller_Pickup;
+class cEntityPlaceholder_SideScroller;
 class cGUIModule_PlayerCreation;
 class cCreatureParty;
 class cEntityData;
@@ -46,7 +47,10 @@ public:
     // becomes live in that synchronisation: the world map's spirits until the main quest is complete.
     static void map_PostLoadProcess_Extra();
     static void map_PostLoadProcess_Extra_SpawnGhost(int mapIndexIn, int x, int y);
+    // The side-scroller beam is dormant in this game: these hooks do nothing, and the resets still call the last.
     static void UFOBeam_setIsInUFOBeam(c2DSideScroller_Pickup* placeholderIn, bool valIn);
+    static void UFOBeam_RemoveDeadEntity(cEntityPlaceholder_SideScroller* placeholderIn);
+    static void UFOBeam_Reset();
     static bool interaction_ProcessEntity_Extra(cEntity* e, cEntity* interactingEntityIn);
     static bool mining_ProcessProjectileHitTerrain_ReturnTrueToDestroy(cProjectile* p, cMapPresenterTile* t);
     // The parts of a strike: 1.15 for the magic and 1.25 for the legendary pickaxe; 0.45 below mining level 98

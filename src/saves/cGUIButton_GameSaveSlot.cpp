@@ -52,7 +52,7 @@ cGUIButton_GameSaveSlot::cGUIButton_GameSaveSlot(cWindow* parentWindowIn, pf::Ob
     if (mImage_FocusCursor) mImage_FocusCursor->setAlpha(0.0f);
     // The preview always hangs from the button itself, outside the fading group: its alpha follows the button.
     if (auto* g = part<pf::SkeletonGraphic>(gameObjectIn, CHILD_SPINE))
-        mSpineHelper = std::make_unique<cSpineHelper>(g, [](pf::TrackEntry*, const std::string&) {});
+        mSpineHelper = std::make_unique<cSpineHelper>(g, &cGUIButton_GameSaveSlot::anim_HandleEvent);
 }
 
 cGUIButton_GameSaveSlot::~cGUIButton_GameSaveSlot() = default;
@@ -123,8 +123,8 @@ void cGUIButton_GameSaveSlot::updateManual() {
 }
 
 cGUIButton_GameSaveSlot*
-cWindow::button_CreateFromUIImageTransform_AsGameSaveSlot(pf::Object* transformIn,
-                                                          std::shared_ptr<cAction> action_OnPressedIn, int slotIndexIn,
+cWindow::button_CreateFromUIImageTransform_AsGameSaveSlot(pf::Object* transformIn, int slotIndexIn,
+                                                          std::shared_ptr<cAction> action_OnPressedIn,
                                                           pf::Object* canvasGroupTransformIn, int audioType) {
     if (!transformIn) return nullptr;
     auto b = std::make_unique<cGUIButton_GameSaveSlot>(this, transformIn, slotIndexIn, canvasGroupTransformIn);

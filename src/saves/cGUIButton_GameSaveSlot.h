@@ -14,6 +14,7 @@ class CanvasGroup;
 class Image;
 class Label;
 class Object;
+class TrackEntry;
 } // namespace pf
 
 // One of the main menu's four save slots: an empty slot, a damaged one, or the saved character with its name,
@@ -57,6 +58,8 @@ public:
     void focus_Set(bool valIn);
     void alphaChanger_SetAFinal_CallFromButtonOnly(float aIn) override;
     void syncToGameSave(cEntity* e, cGameSaveDataBH* saveIn, bool isValid);
+    // The preview's skeleton events: the slot has none to answer.
+    static void anim_HandleEvent(pf::TrackEntry*, const std::string&) {}
     void updateManual() override;
 
     // The slot's game-mode text for a save's preview flags.

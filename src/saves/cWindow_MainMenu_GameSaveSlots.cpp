@@ -118,7 +118,7 @@ void cWindow_MainMenu_GameSaveSlots::fullyInit() {
         if (!so) continue;
         pf::Object* group = so->children().empty() ? nullptr : so->children()[0];
         mButton_GaveSaveSlot[static_cast<size_t>(n)] =
-            button_CreateFromUIImageTransform_AsGameSaveSlot(so, nullptr, n, group, AUDIOTYPE_NORMALCLICK);
+            button_CreateFromUIImageTransform_AsGameSaveSlot(so, n, nullptr, group, AUDIOTYPE_NORMALCLICK);
     }
     if (pf::Object* c = o->findChild("buttonSlot_Centre"))
         if (auto* rt = c->getComponent<pf::RectTransform>()) mButton_GameSaveSlotCentre_LocalPos = rt->localPosition();

@@ -2,9 +2,12 @@
 
 #include "ui/cWindow.h"
 
+#include <string>
+
 namespace pf {
 class Object;
-}
+class TrackEntry;
+} // namespace pf
 
 // The small animated sign that tells the player the game was saved: it shows at once, stays for a second and
 // fades out. One lives in the main-menu scene and one in the game scene; their application states tick it.
@@ -44,4 +47,6 @@ public:
     void fullyInit() override;
     void updateManual2() override;
     bool button_HandleClick(cGUIButton*, cClickInfo*) override { return false; }
+    // The sign's picture plays by itself; its skeleton events need no answer.
+    void anim_HandleEvent(pf::TrackEntry*, const std::string&) {}
 };

@@ -279,7 +279,7 @@ bool cInteractionManager::interaction_CanInteractWith(cEntity* e, bool& hasAlter
     if (!e->mLinkedPlaceholder) return false;
     if (owner->waypoint_HasOverride()) return false;
     if (cGameChangerBH::interaction_CanInteractWithEntity_Extra(e)) return true;
-    cCharacterData* c = e->mLinkedPlaceholder->mCharacterData;
+    cCharacterData* c = e->getCharacter();
     if (!e->isOK(true) || e->isInCombat() || !c || c->isDead()) return false;
     if (e->isFriendlyWith(owner)) {
         hasAlternativeInteraction = c->mCardInventory != nullptr;
@@ -499,7 +499,7 @@ void cInteractionManager::syncInteractionWindow_Sub(const cInteractionManager_En
             panel->sync_Add(text, type);
     };
     if (cEntity* e = entryIn.mEntity) {
-        cCharacterData* c = e->mLinkedPlaceholder ? e->mLinkedPlaceholder->mCharacterData : nullptr;
+        cCharacterData* c = e->getCharacter();
         const std::string name = e->getName_CharacterNameIfPossible();
         if (c && c->isMount()) {
             line(cLanguage::GUI_INTERACTION_RIDE_MOUNT + name, cGUIModule_MobileInteraction::TYPE_MAIN_INTERACTION);
@@ -768,7 +768,7 @@ bool cInteractionManager::interaction_Process_ReturnTrueToSearchForNewInteractio
     if (!owner || !interaction_CanInteractWith(e, hasAlt) || (isAlternativeInteraction && !hasAlt) ||
         cGameChangerBH::interaction_ProcessEntity_Extra(e, owner))
         return true;
-    cCharacterData* c = e->mLinkedPlaceholder ? e->mLinkedPlaceholder->mCharacterData : nullptr;
+    cCharacterData* c = e->getCharacter();
     if (!c) return false;
     cDia* override = nullptr;
     if (isAlternativeInteraction) {

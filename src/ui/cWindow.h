@@ -9,8 +9,8 @@
 class cAction;
 class cClickInfo;
 class cGUIButton;
-class cGUIButton_InvSlot;
 class cGUIButton_GameSaveSlot;
+class cGUIButton_InvSlot;
 class cGUIButton_MapCursor;
 class cGUIButton_Slider;
 class cGUIButton_Toggle;
@@ -126,14 +126,15 @@ public:
                                                                   std::shared_ptr<cAction> action_OnPressedIn,
                                                                   pf::Object* transformLeftOverride,
                                                                   pf::Object* transformRightOverride, int audioType);
-    // A slider (cGUIButton_Slider) linked to the setting linkedValueTypeIn, its percentage shown on the label.
+    // A slider (cGUIButton_Slider) for the linked value type, with its percentage label, made and registered.
     cGUIButton_Slider* button_CreateFromUIImageTransform_AsSlider(pf::Object* transformIn, int linkedValueTypeIn,
                                                                   std::shared_ptr<cAction> action_OnPressedIn,
                                                                   pf::Label* percentageLabelIn, int audioType);
-    // A main-menu save slot (cGUIButton_GameSaveSlot) fading with the canvas group of its given child.
+    // A save slot button (cGUIButton_GameSaveSlot) for the slot index, its fading group child may be none; made by
+    // the saves folder, which owns the button, and registered here.
     cGUIButton_GameSaveSlot*
-    button_CreateFromUIImageTransform_AsGameSaveSlot(pf::Object* transformIn,
-                                                     std::shared_ptr<cAction> action_OnPressedIn, int slotIndexIn,
+    button_CreateFromUIImageTransform_AsGameSaveSlot(pf::Object* transformIn, int slotIndexIn,
+                                                     std::shared_ptr<cAction> action_OnPressedIn,
                                                      pf::Object* canvasGroupTransformIn, int audioType);
     // Registers a button made elsewhere (window kinds with their own button classes).
     cGUIButton* button_Register(std::unique_ptr<cGUIButton> buttonIn);

@@ -1,6 +1,6 @@
 #include "world/DBLevel.h"
 
-bool cLevelData::isTopDown() const {
+bool cLevelData::isTopdown() const {
     return mBaseType == DBLevel::BASETYPE_TOPDOWN;
 }
 

@@ -34,7 +34,7 @@ public:
     cLock* mLock = nullptr;
     int mCompleteState = COMPLETESTATE_INCOMPLETE;
 
-    bool isTopDown() const;
+    bool isTopdown() const;
     bool isComplete() const { return mCompleteState == COMPLETESTATE_COMPLETE || isComplete100Percent(); }
     bool isComplete100Percent() const { return mCompleteState == COMPLETESTATE_COMPLETE_100PERCENT; }
 };

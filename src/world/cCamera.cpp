@@ -26,6 +26,7 @@
 #include "world/cCamera_FollowTargetExtra.h"
 #include "world/cMapObject.h"
 #include "world/cMapPresenter.h"
+#include "world/cMapPresenterTile.h"
 
 void cCamera::onCreate() {
     mInstance = this;
@@ -175,6 +176,19 @@ pf::Vec2 cCamera::screenToWorldPosition(pf::Vec2 screenPixels) {
     // Without its camera component the game shows no world; the camera's own position is the best answer.
     if (!mCameraComponent) return mCurrentTransformPosition_AsVector2;
     return mCameraComponent->screenToWorldPoint(screenPixels);
+}
+
+bool cCamera::followTargetEntity_AreAnyInisdeLOSBlack_UseLocalMPT() {
+    for (int i = 0; i < mFollowTargetEntity_Total; ++i) {
+        const cEntity* e = mFollowTargetEntity_Array[static_cast<size_t>(i)];
+        if (!e || cGameSettings::ORMET_TILEW == 0 || cGameSettings::ORMET_TILEH == 0) continue;
+        const int x = static_cast<int>(e->mPosition.x / cGameSettings::ORMET_TILEW);
+        const int y = static_cast<int>(-e->mPosition.y / cGameSettings::ORMET_TILEH);
+        const cMapPresenterTile* t = cMapPresenter::getMapPresenterTileSafe(
+            x - cMapPresenter::mSync_LastSyncedCameraTile_MinX, y - cMapPresenter::mSync_LastSyncedCameraTile_MinY);
+        if (t && t->mLOS_IsBlack_Final) return true;
+    }
+    return false;
 }
 
 void cCamera::followTargetEntity_ClearAll() {

@@ -89,6 +89,8 @@ public:
     static void followTarget_TeleportToInstantly(bool setAtPosition0IfNull);
     // A followed entity's ride (its minecart, or the character it rides) is put where the entity is.
     static void followTarget_KeepRideWithRider(cEntity* e);
+    // True when any entity the camera follows stands on a cell drawn black in the presenter's current window.
+    static bool followTargetEntity_AreAnyInisdeLOSBlack_UseLocalMPT();
     static void setBackgroundColor(pf::Color32 c);
 
     // Static state back to the start of the program (tests; scene changes keep it).

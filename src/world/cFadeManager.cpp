@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/cGameSettings.h"
+#include "core/cUtil.h"
 #include "platform/Object.h"
 #include "platform/ScreenTint.h"
 #include "platform/Time.h"
@@ -32,6 +33,8 @@ void cFadeManager::applyImage(bool show, bool applyColour) {
 }
 
 void cFadeManager::init() {
+    // Every map or stage change starts with the fade to black, so that fade is what marks one running.
+    cUtil::mIsChangingMapOrStage_FromFade = &cFadeManager::isCurrentlyFadingToBlack;
     // The image is a tint over the camera's whole view, so it covers the screen at any size or zoom without being
     // scaled to it.
     if (mInstance != nullptr && mImage != nullptr) applyImage(true, true);
@@ -143,6 +146,7 @@ void cFadeManager::updateManual() {
 }
 
 void cFadeManager::resetAllForTest() {
+    cUtil::mIsChangingMapOrStage_FromFade = &cFadeManager::isCurrentlyFadingToBlack;
     mCurrentState = STATE_NOTFADING_BUTPOTENTIALLYACTIVEFORGUI;
     mIsActive = false;
     mInstance = nullptr;

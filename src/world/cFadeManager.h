@@ -58,8 +58,6 @@ public:
     static void resetFromSceneChange();
     static void notify_CriticalWindow_Open();
     static bool isCurrentlyFadingToBlack() { return mCurrentState == STATE_FADE_TOBLACK; }
-    // Every map or stage change starts with the fade to black, so that fade is what marks one running.
-    static bool isChangingMapOrStage() { return isCurrentlyFadingToBlack(); }
     static bool isCurrentlyFadingFromBlack_AndKindaVeryDarkStill() {
         return mCurrentState == STATE_FADE_FROMBLACK && mPercChanger.mCurrent >= 0.8f;
     }

@@ -5,6 +5,7 @@
 #include "core/cGameSettings.h"
 #include "entities/cPlayer.h"
 #include "world/DBMapObject.h"
+#include "world/cCamera.h"
 #include "world/cMapManager.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
@@ -126,7 +127,7 @@ void cLOSManager::recalc() {
             if (cMapPresenterTile* t = cMapPresenter::getMapPresenterTileSafe(mx + dx, my + dy))
                 t->mLOS_IsBlack_Final = false;
     // In two-player mode a player in the dark would see nothing: sight is off for this redraw instead.
-    if (cPlayer::m2PlayerModeActive && cMapPresenter::followTargets_AnyInsideLOSBlack()) {
+    if (cPlayer::m2PlayerModeActive && cCamera::followTargetEntity_AreAnyInisdeLOSBlack_UseLocalMPT()) {
         mLOSEnabledFinal = false;
         cMapManager::mLOSEnabledFinal = false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -15,6 +16,7 @@ namespace pf {
 class SpriteRenderer;
 class CircleCollider;
 class Collider;
+class TrackEntry;
 } // namespace pf
 
 // The pooled view of an item lying on the ground near the camera; the item itself stays in the map's
@@ -59,6 +61,8 @@ public:
     void setScale(float scaleIn);
     bool canBePickedUp_Immediately(const cEntity* entityIn) const;
     bool canBePickedUp_WithInteraction() const;
+    // A dropped item's view has no skeleton events of its own, "requestDelete" included.
+    void anim_HandleEvent(pf::TrackEntry*, const std::string&) {}
     // The map graphic clip's end.
     void anim_Ormet_RequestDelete() { setActive(false); }
 

@@ -149,10 +149,9 @@ void cMapManager::postLoadProcess(float tileXIn, float tileYIn, bool isFromRogue
             } else {
                 e->mMapPosition->set(tileXIn, tileYIn, mCurrentMapIndex);
                 e->setOrmetPosition(e->mMapPosition->getOrmetPosition());
-                if (e->mLinkedPlaceholder && e->mLinkedPlaceholder->mCharacterData)
-                    e->mLinkedPlaceholder->mCharacterData->mMapPosition_Current_.set(*e->mMapPosition);
+                if (cCharacterData* c = e->getCharacter()) c->mMapPosition_Current_.set(*e->mMapPosition);
             }
-            e->automove_Drop();
+            e->automove_Delete();
             if (e->mPlayerData && e->mPlayerData->mInteractionManager)
                 e->mPlayerData->mInteractionManager->resetEverything(true);
         }

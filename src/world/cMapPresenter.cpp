@@ -420,19 +420,6 @@ void cMapPresenter::sync_UpdateMapFromTreasureChange(cTreasureData* t) {
                    [t](cMapObject* m) { m->state_SyncToTreasureChanged_AlreadyCheckedTreasureMatches(t); });
 }
 
-bool cMapPresenter::followTargets_AnyInsideLOSBlack() {
-    for (int i = 0; i < cCamera::mFollowTargetEntity_Total; ++i) {
-        const cEntity* e = cCamera::mFollowTargetEntity_Array[static_cast<size_t>(i)];
-        if (!e || cGameSettings::ORMET_TILEW == 0 || cGameSettings::ORMET_TILEH == 0) continue;
-        const int x = static_cast<int>(e->mPosition.x / cGameSettings::ORMET_TILEW);
-        const int y = static_cast<int>(-e->mPosition.y / cGameSettings::ORMET_TILEH);
-        const cMapPresenterTile* t =
-            getMapPresenterTileSafe(x - mSync_LastSyncedCameraTile_MinX, y - mSync_LastSyncedCameraTile_MinY);
-        if (t && t->mLOS_IsBlack_Final) return true;
-    }
-    return false;
-}
-
 void cMapPresenter::resetAllForTest() {
     // The HP bars park under the text node; once it is gone they must not park under a dead object.
     if (cGameSettings::DONTDESTROYTRANSFORM_MAPHPBAR == mParentNode_MapText)

@@ -108,8 +108,6 @@ public:
 
     // The window size for a view of w x h scene units and tiles of tileW x tileH (always odd).
     static void calcWindowSize(float ormetW, float ormetH, float tileW, float tileH, int& outX, int& outY);
-    // True when any entity the camera follows stands on a cell drawn black in the current window.
-    static bool followTargets_AnyInsideLOSBlack();
 
     // Back to the start of the program: forgets the window and its object (tests).
     static void resetAllForTest();

@@ -29,8 +29,7 @@ cEntity* entityPool_SpawnFor(cEntityPlaceholder* p) {
 
 void entityPool_Release(cEntity* e) {
     // A named character's record takes over the position it had reached, for its off-screen steps.
-    if (e->mLinkedPlaceholder && e->mLinkedPlaceholder->mCharacterData)
-        e->mLinkedPlaceholder->mCharacterData->mMapPosition_Current_.set(*e->mMapPosition);
+    if (cCharacterData* c = e->getCharacter()) c->mMapPosition_Current_.set(*e->mMapPosition);
     e->setActive(false);
 }
 

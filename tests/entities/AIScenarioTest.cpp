@@ -210,7 +210,7 @@ TEST_F(AIScenarioTest, SixWalksWithoutArrivingGiveTheNodeUp) {
     for (int attempt = 1; attempt <= 5; ++attempt) {
         EXPECT_TRUE(cAIManagerBH::aiMacro_PathFinding_Update(e, p)) << attempt;
         EXPECT_EQ(p->mNumberOfAttemptsAtThisNode, attempt);
-        e->automove_Drop(); // the walk timed out where it began
+        e->automove_Delete(); // the walk timed out where it began
     }
     EXPECT_FALSE(cAIManagerBH::aiMacro_PathFinding_Update(e, p));
     EXPECT_EQ(e->mPathFinding_ResolvedPath, nullptr);
@@ -391,7 +391,7 @@ TEST_F(AIScenarioTest, APartyCreatureGivesUpItsPathToANearOrMovedLeader) {
                                                 cPathFinding_2DTopDown::BEHAVIOUR_NPC_FOLLOWINGLEADER));
     ticks(cUtil::mUniversalTimeLeft_100ms, true);
     EXPECT_TRUE(cAIManagerBH::aiMacro_PathFinding_Update(pet, pet->mPathFinding_ResolvedPath)) << "leader at the end";
-    pet->automove_Drop();
+    pet->automove_Delete();
     hero->mMapPosition->set(12.5f, 9.5f);
     EXPECT_FALSE(cAIManagerBH::aiMacro_PathFinding_Update(pet, pet->mPathFinding_ResolvedPath));
     EXPECT_EQ(pet->mPathFinding_ResolvedPath, nullptr) << "the leader walked away from the path's end";
@@ -417,7 +417,7 @@ TEST_F(AIScenarioTest, TheWalkHomeFallsBackToAPathAndMovesCarryTheCharacter) {
     EXPECT_EQ(guard->mExtension_Automove->mActionOnTimeOut->mActionIndex,
               cActionManager::GAME_PATHFINDING_RETURNTOSPAWNPOINT);
     EXPECT_EQ(guard->mExtension_Automove->mActionOnTimeOut->mCustomInt1, 0) << "no teleport fallback";
-    guard->automove_Drop();
+    guard->automove_Delete();
 
     cCharacterData character;
     guard->mLinkedPlaceholder->mCharacterData = &character;

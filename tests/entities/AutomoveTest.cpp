@@ -128,7 +128,7 @@ TEST_F(AutomoveTest, TheStepResultAndTheActionFollowTheWayTheMovementEnded) {
     };
     for (const Case& c : cases) {
         rec.mSeen.clear();
-        e->automove_Drop();
+        e->automove_Delete();
         e->setOrmetPosition(here);
         cEntityExtension_Automove* a = start(c.type, c.target, c.time, c.complete ? act(ON_COMPLETE) : nullptr,
                                              c.evenOnTimeOut, c.timeOut ? act(ON_TIMEOUT) : nullptr);
@@ -159,7 +159,7 @@ TEST_F(AutomoveTest, ArrivingFinishesBeforeAnyVelocityAndWithTheWorldFrozenNoTim
 TEST_F(AutomoveTest, AWalkToThatOvershootsStopsThatAxisAndComesBackFromFarPast) {
     const pf::Vec2 start0 = e->getPosition();
     for (float past : {0.5f, 1.5f}) {
-        e->automove_Drop();
+        e->automove_Delete();
         e->setOrmetPosition(start0);
         const pf::Vec2 target = start0 + pf::Vec2{2, -3};
         cEntityExtension_Automove* a = start(cEntityExtension_Automove::TYPE_WALKTO, target, 5, nullptr, true, nullptr);

@@ -117,3 +117,28 @@ TEST_F(EntityRelationsTest, BossesAreTheBodiesOfTheBossRange) {
 }
 
 } // namespace
+
+// What an entity answers of the named character on its placeholder (its faction override and its name follow it),
+// and the level an NPC's spells and summons go by: a party creature's own, else its body's.
+TEST_F(EntityRelationsTest, ANamedCharacterComesFromThePlaceholderAndAPartyCreatureCountsItsOwnLevel) {
+    EXPECT_EQ(rat->getCharacter(), nullptr);
+    EXPECT_FALSE(rat->hasCharacterData());
+    EXPECT_FALSE(hero->hasCharacterData()) << "a player character has no placeholder";
+    cCharacterData bram("Bram");
+    cFactionData guarded;
+    bram.mFactionOverride = &guarded;
+    rat->mLinkedPlaceholder->mCharacterData = &bram;
+    EXPECT_EQ(rat->getCharacter(), &bram);
+    EXPECT_TRUE(rat->hasCharacterData());
+    EXPECT_EQ(rat->getFaction(), &guarded);
+    EXPECT_EQ(rat->getName_CharacterNameIfPossible(), "Bram");
+    rat->mLinkedPlaceholder->mCharacterData = nullptr;
+
+    EXPECT_EQ(rat->getLevel_NPC(), DBEntityBH::de_Rat_S->mLevel);
+    cEntity* pet = cEntity::container_SpawnNew(DBEntityBH::de_Rat_S->mUniquePrefabData);
+    cCreatureParty party(pet);
+    party.mLevel = DBEntityBH::de_Rat_S->mLevel + 30;
+    pet->setAsCreatureParty(DBEntityBH::de_Rat_S, nullptr, &party);
+    EXPECT_EQ(pet->getLevel_NPC(), DBEntityBH::de_Rat_S->mLevel + 30);
+    pet->setActive(false);
+}

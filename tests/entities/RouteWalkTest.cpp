@@ -156,3 +156,19 @@ TEST_F(RouteWalkTest, AnOverrideRouteWinsUntilItCompletesAndTheScheduleRouteResu
 }
 
 } // namespace
+
+// A respawn lets go of the route the entity was walking itself (a story walk): it is no longer led, and the next
+// route it is given starts from a follower of its own with no route left over.
+TEST_F(RouteWalkTest, ARespawnDropsTheEntitysOwnRouteAndTheNextFollowerStartsEmpty) {
+    cWaypointCurrentlyFollowing* own = e->waypoint_Get();
+    ASSERT_NE(own, nullptr);
+    own->setWaypoint(own->mCurrent_Override, route, true, 0.45f, true, 0, false);
+    ASSERT_TRUE(e->waypoint_HasOverride());
+    e->resetFromRespawn(1.0f);
+    EXPECT_EQ(e->mWaypoint_Following, nullptr);
+    EXPECT_FALSE(e->waypoint_HasOverride());
+    cWaypointCurrentlyFollowing* fresh = e->waypoint_Get();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->mCurrent_Override, nullptr);
+    EXPECT_FALSE(e->waypoint_HasOverride());
+}

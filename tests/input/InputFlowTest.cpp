@@ -111,7 +111,7 @@ protected:
         mHero.mPlayerData = &mHeroData;
     }
     void TearDown() override {
-        mHero.automove_Drop();
+        mHero.automove_Delete();
         mHero.mPlayerData = nullptr;
         cDialogueManager::mCurrentState = cDialogueManager::STATE_INACTIVE;
         InputTest::TearDown();

@@ -530,7 +530,7 @@ TEST_F(CreaturePartyTest, AStaleMorphConfirmationDoesNothing) {
     // A creature deleted while its prompt waits is not morphed either.
     showInManageWindow(nullptr, second);
     cGameChanger::creatureParty_RequestItem_MorphStone(hero, 1.0f, nullptr, stone);
-    hero->mPlayerData->creatureParty_Storage_RemoveAndBump(second);
+    hero->mPlayerData->creatureParty_Storage_RemoveAndBump_FromGameChangerOnly(second);
     cGameChanger::creatureParty_RequestItem_MorphStone_Fulfil(second->mConfirmId);
     EXPECT_EQ(second->mLevel, 95);
     EXPECT_EQ(hero->mInventory->getQuantity(stone), 2);

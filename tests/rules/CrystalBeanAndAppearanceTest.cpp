@@ -106,7 +106,7 @@ TEST_F(CrystalBean, ADeathWithBeansOffersTheWindowAndABeanRevivesInPlace) {
 
     // The bar shows the time left: full at the start of the fade, empty at black.
     cFadeManager::mPercChanger.setCurrent(0.25f);
-    window->syncBar();
+    window->syncProgressBar();
     ASSERT_NE(window->mProgressBar, nullptr);
     EXPECT_NEAR(window->mProgressBar->mPercChanger.mCurrent, 0.75f, 1e-4f);
 

@@ -161,7 +161,7 @@ TEST_F(TravelTest, LaddersLeadOneMapUpOrDownOrToTheirFlagsMapAndLeaveTheDeadBehi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clearPending();
-        hero->automove_Drop();
+        hero->automove_Delete();
         second->mIsDead = true;
         c.use(ladder);
         if (c.wantMap < 0) {

@@ -324,7 +324,7 @@ TEST_F(StoryEvents, NumberOneAsksTheCompanionOnlyWhenItWaitsAndStepsBackWhenTheS
     EXPECT_NEAR(hero.mExtension_Automove->mTargetPositionOrDirection.y, south.y, 1e-4f);
     EXPECT_FLOAT_EQ(hero.mExtension_Automove->mSpeedMult, 0.9f);
 
-    hero.automove_Drop();
+    hero.automove_Delete();
     CS::doLogic_DialogueEventProcess_SimpleID(&hero, 2);
     EXPECT_EQ(cDialogueManager::mDia_Requested, DBDialogueBH::rLorwyck_Rehtu);
     ASSERT_NE(hero.mExtension_Automove, nullptr);
@@ -377,8 +377,8 @@ TEST_F(StoryEvents, TheRudiraConfrontationWalksThePlayerUpAndTheCompanionBeside)
 
     CS::doLogic_DialogueEventProcess_SimpleID(&hero, CS::CUTSCENE_SIMPLEID_RUDIRA_CONFRONT_START_FIGHT);
     EXPECT_EQ(rudira->mResolvedAIType, cAIManager::AITYPE_ENEMY_BOSS_GENERIC);
-    companion.automove_Drop();
-    hero.automove_Drop();
+    companion.automove_Delete();
+    hero.automove_Delete();
 }
 
 TEST_F(StoryEvents, TheSireConfrontationUsesItsOwnTilesAndADeadBossStaysDead) {
@@ -391,7 +391,7 @@ TEST_F(StoryEvents, TheSireConfrontationUsesItsOwnTilesAndADeadBossStaysDead) {
     ASSERT_NE(hero.mExtension_Automove, nullptr);
     EXPECT_EQ(hero.mExtension_Automove->mActionOnComplete->mCustomInt1,
               CS::CUTSCENE_SIMPLEID_SIREOFDEATH_CONFRONT_WALKEDUP);
-    hero.automove_Drop();
+    hero.automove_Delete();
 
     sire->mResolvedAIType = 5;
     sire->mEntityState_Current = cEntityPlaceholder::STATE_DEAD;
@@ -419,7 +419,7 @@ TEST_F(StoryEvents, TheSwitchesTheNumberedEventsSet) {
     CS::doLogic_DialogueEventProcess_SimpleID(&hero, CS::CUTSCENE_SIMPLEID_SIREOFDEATH_KILLED);
     EXPECT_TRUE(on(625));
     EXPECT_TRUE(on(624));
-    hero.automove_Drop();
+    hero.automove_Delete();
 }
 
 TEST_F(StoryEvents, TheAction902ReachesTheNumberedEvents) {
@@ -432,7 +432,7 @@ TEST_F(StoryEvents, TheAction902ReachesTheNumberedEvents) {
     for (const auto& l : mLog.lines)
         logged |= l.second.find("actionmgr GOT EVENT ID=1") != std::string::npos;
     EXPECT_TRUE(logged);
-    hero.automove_Drop();
+    hero.automove_Delete();
 }
 
 TEST_F(StoryEvents, QuestionElevenAsksForEveryLeisureBookSoulBoundAndThirteenForASpell) {

@@ -10,6 +10,7 @@
 #include "content/DBItemBH.h"
 #include "content/DBQuestBH.h"
 #include "core/cUniquePrefabData.h"
+#include "core/cUtil.h"
 #include "entities/DBEntity.h"
 #include "entities/cCharacterData.h"
 #include "entities/cEntity.h"
@@ -285,13 +286,12 @@ void Autopilot::feed(int64_t frameIn) {
     // A fall is seen through the death screen's fade: back on his feet after it, the hero takes the road up again.
     if (e && (e->mIsDead || e->mStatHP_ <= 0)) {
         mFallen = true;
-    } else if (e && mFallen && !cFadeManager::isChangingMapOrStage()) {
+    } else if (e && mFallen && !cUtil::isChangingMapOrStage()) {
         mFallen = false;
         mDeaths++;
         backFromTheSpawn();
     }
-    if (cCore::mAppState_QuickBool_IsInGame && e && e->mMapPosition && !finished() &&
-        !cFadeManager::isChangingMapOrStage()) {
+    if (cCore::mAppState_QuickBool_IsInGame && e && e->mMapPosition && !finished() && !cUtil::isChangingMapOrStage()) {
         if (mStepStartedAt < 0) {
             mStepStartedAt = frameIn;
             mMapAtStepStart = cMapManager::mCurrentMapIndex;

@@ -97,7 +97,7 @@ TEST_F(Widgets, TheToggleMovesItsKnobAndGreysTheOtherSide) {
 TEST_F(Widgets, TheWindowMakesAndRegistersItsSwitchesSlidersAndSaveSlots) {
     EXPECT_EQ(mOwner->button_CreateFromUIImageTransform_AsToggle(nullptr, nullptr, nullptr, nullptr, 1), nullptr);
     EXPECT_EQ(mOwner->button_CreateFromUIImageTransform_AsSlider(nullptr, 2, nullptr, nullptr, 1), nullptr);
-    EXPECT_EQ(mOwner->button_CreateFromUIImageTransform_AsGameSaveSlot(nullptr, nullptr, 0, nullptr, 1), nullptr);
+    EXPECT_EQ(mOwner->button_CreateFromUIImageTransform_AsGameSaveSlot(nullptr, 0, nullptr, nullptr, 1), nullptr);
     const size_t before = mOwner->mContainer_Buttons.size();
     auto act = std::make_shared<cAction>(9000, 0, 0.0f, nullptr, 0, 1.0f, nullptr);
     pf::Object* elsewhere = pf::Object::create("leftElsewhere", mOwner->object());
@@ -122,7 +122,7 @@ TEST_F(Widgets, TheWindowMakesAndRegistersItsSwitchesSlidersAndSaveSlots) {
     pf::Object* card = pf::Object::create("buttonSlot2", mOwner->object());
     card->addComponent<pf::RectTransform>();
     cGUIButton_GameSaveSlot* save =
-        mOwner->button_CreateFromUIImageTransform_AsGameSaveSlot(card, act, 2, nullptr, cWindow::AUDIOTYPE_CONFIRM);
+        mOwner->button_CreateFromUIImageTransform_AsGameSaveSlot(card, 2, act, nullptr, cWindow::AUDIOTYPE_CONFIRM);
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->mSlotIndex, 2);
     EXPECT_EQ(save->mAction_OnPressed, act);

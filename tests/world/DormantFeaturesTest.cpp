@@ -56,7 +56,7 @@ TEST(DormantFeatures, TheLevelTableAnswersNoneAndANewGameForgetsTheLevels) {
         EXPECT_EQ(DBLevel::getSafe(i), nullptr) << i;
     cLevelData level;
     level.mBaseType = DBLevel::BASETYPE_TOPDOWN;
-    EXPECT_TRUE(level.isTopDown());
+    EXPECT_TRUE(level.isTopdown());
     level.mCompleteState = cLevelData::COMPLETESTATE_COMPLETE_100PERCENT;
     EXPECT_TRUE(level.isComplete() && level.isComplete100Percent());
     cLevelManager::mCurrentLevelData = cLevelManager::mPreviousLevelData = &level;

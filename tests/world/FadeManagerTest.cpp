@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/cUtil.h"
 #include "platform/Time.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
@@ -149,4 +150,20 @@ TEST_F(Fade, AFadeFromAClearScreenShowsFromItsSecondFrameWithItsTimelineUnchange
     }
     cFadeManager::resetAllForTest();
     pf::Time::reset();
+}
+
+// A map or stage change is running exactly while the screen fades to black: not while it is held black or fades
+// back. The fade gives every folder that answer once it is set up.
+TEST_F(Fade, AMapOrStageChangeRunsWhileTheScreenFadesToBlack) {
+    cUtil::mIsChangingMapOrStage_FromFade = nullptr;
+    cFadeManager::request_FadeToBlack(1, nullptr, nullptr, false);
+    EXPECT_FALSE(cUtil::isChangingMapOrStage()) << "before the fade is set up nothing is changing";
+    cFadeManager::init();
+    EXPECT_FALSE(cUtil::isChangingMapOrStage()) << "a new scene fades in from black";
+    cFadeManager::request_FadeToBlack(1, nullptr, nullptr, false);
+    EXPECT_TRUE(cUtil::isChangingMapOrStage());
+    EXPECT_GT(framesUntilState(cFadeManager::STATE_FADE_FROMBLACK, 30), 0);
+    EXPECT_FALSE(cUtil::isChangingMapOrStage());
+    cFadeManager::request_ForcedBlack_WaitingForFurtherInstruction();
+    EXPECT_FALSE(cUtil::isChangingMapOrStage());
 }

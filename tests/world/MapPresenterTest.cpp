@@ -248,6 +248,29 @@ TEST_F(MapPresenterTest, SightShadowsSortFromTheSouthOfEachBlackRun) {
     EXPECT_EQ(orders[1], 301);
 }
 
+// In two-player mode the view gives up its sight shadows while anyone the camera follows stands in the black; the
+// cell is the one under the entity's tile in the window last drawn.
+TEST_F(MapPresenterTest, ACameraTargetInTheBlackIsFoundThroughTheWindowLastDrawn) {
+    cMapFileWriter w(60, terrainNumber(DBTerrainBH::rGrass));
+    w.fillRect(23, 0, 23, 59, terrainNumber(DBTerrainBH::rWallBrick1));
+    ASSERT_TRUE(load(w));
+    cLOSManager::bake_VisibleBlockMap();
+    cameraAt(20, 22);
+    cMapPresenter::sync_Main(false);
+    const auto at = [](float x, float y) {
+        return pf::Vec2{x * cGameSettings::ORMET_TILEW, -y * cGameSettings::ORMET_TILEH};
+    };
+    cEntity inTheLight, inTheDark;
+    inTheLight.mPosition = at(20.5f, 22.5f);
+    inTheDark.mPosition = at(25.5f, 22.5f);
+    cCamera::followTarget_Add(&inTheLight);
+    EXPECT_FALSE(cCamera::followTargetEntity_AreAnyInisdeLOSBlack_UseLocalMPT());
+    cCamera::followTarget_Add(&inTheDark);
+    EXPECT_TRUE(cCamera::followTargetEntity_AreAnyInisdeLOSBlack_UseLocalMPT());
+    cCamera::followTargetEntity_ClearAll();
+    EXPECT_FALSE(cCamera::followTargetEntity_AreAnyInisdeLOSBlack_UseLocalMPT());
+}
+
 TEST_F(MapPresenterTest, LivingObjectsAndItemsFollowARecordedCameraPath) {
     cMapFileWriter w(200, terrainNumber(DBTerrainBH::rGrass));
     std::vector<std::pair<int, int>> spots;

@@ -24,3 +24,5 @@ void cGameChangerBH::mount_SyncCorrectMinecartGraphic(cMapObject* mo, bool shoul
 
 // This game has no side-scroller UFO beam.
 void cGameChangerBH::UFOBeam_setIsInUFOBeam(c2DSideScroller_Pickup*, bool) {}
+void cGameChangerBH::UFOBeam_RemoveDeadEntity(cEntityPlaceholder_SideScroller*) {}
+void cGameChangerBH::UFOBeam_Reset() {}

@@ -38,7 +38,7 @@
 namespace {
 
 bool isNamedCharacter(const cEntity* e) {
-    return e->mLinkedPlaceholder && e->mLinkedPlaceholder->mCharacterData;
+    return e->hasCharacterData();
 }
 
 bool canBeCaptured(const cEntity* e) {
@@ -173,7 +173,7 @@ void cGameChangerBH::creature_SetupAsNewlyCaptured(cEntity* e) {
     c->mLoyalty = 0.01f;
     journal_EntityHunting_NotifyCaptured(e);
     e->pathFinding_Remove();
-    e->automove_Drop();
+    e->automove_Delete();
     e->flip_RotateY_Reset(true);
 }
 
@@ -185,8 +185,7 @@ bool cGameChangerBH::interaction_SyncInteractionWindow_Entity_Extra(cWindow_Inte
                                                                     bool canToggle) {
     if (!isPacified(e)) return false;
     std::string name = e->mEntityData ? e->mEntityData->mName : std::string();
-    if (isNamedCharacter(e) && !e->mLinkedPlaceholder->mCharacterData->mName.empty())
-        name = e->mLinkedPlaceholder->mCharacterData->mName;
+    if (isNamedCharacter(e) && !e->getCharacter()->mName.empty()) name = e->getCharacter()->mName;
     // Without a hint window (touch play) the line is the touch screen's main interaction button.
     const std::string line = cLanguage::GUI_INTERACTION_ENTITY_CAPTURE + name;
     if (w)

@@ -124,7 +124,7 @@ bool cGameChanger::creatureParty_RequestAddToParty(cCreatureParty* c, bool showV
     cEntity* e = creatureParty_SpawnEntityForRecord(c, leader);
     if (!e) return false;
     p->creatureParty_Add(e);
-    p->creatureParty_Storage_RemoveAndBump(c);
+    p->creatureParty_Storage_RemoveAndBump_FromGameChangerOnly(c);
     creatureParty_FinallyPutCreatureOnMap(e, false);
     creatureParty_SyncGUI(e, c);
     if (showVisualMessage && leader->mControlledByPlayer) {
@@ -211,7 +211,8 @@ void cGameChanger::creatureParty_RequestPermaDeleteFromStorage_Fulfil(cPlayer* p
     cCreatureParty* target = w ? w->mCurrentlySyncedCreatureStorage : nullptr;
     // The yes carries the creature it asked about: the record shown now must be that one.
     if (confirmIdIn != 0 && (!target || target->mConfirmId != confirmIdIn)) target = nullptr;
-    if (pd && target && target->mLinkedEntity == nullptr && pd->creatureParty_Storage_RemoveAndBump(target)) {
+    if (pd && target && target->mLinkedEntity == nullptr &&
+        pd->creatureParty_Storage_RemoveAndBump_FromGameChangerOnly(target)) {
         if (w) w->mCurrentlySyncedCreatureStorage = nullptr;
         pd->creatureParty_Forget(target);
     }

@@ -182,7 +182,7 @@ void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDea
     e->mAI_IsAttacking = false;
     e->mAI_IsLeaping = false;
     // 2.
-    cCharacterData* character = e->mLinkedPlaceholder ? e->mLinkedPlaceholder->mCharacterData : nullptr;
+    cCharacterData* character = e->getCharacter();
     if (playDeathAnimation) {
         const bool revivable = character && character->mDeath_CanBeRevived;
         const int32_t state =
@@ -207,7 +207,7 @@ void cGameChanger::death_HandleDeath(cEntity* e, cEntity* killerIn, bool playDea
     // 3.
     if (e->mLinkedPlaceholder && e->mLinkedPlaceholder->mSummon_IsASummon)
         cSummonManager::removeFromArray(e->mLinkedPlaceholder);
-    e->automove_Drop();
+    e->automove_Delete();
     e->status_Reset_DontRecalcEntity(false);
     if (e->mPlayerData) {
         // 4.
@@ -246,7 +246,7 @@ void cGameChanger::death_HandleDeath_AnimationFinished(cEntity* e) {
         creatureParty_SyncGUI(e, nullptr);
         return;
     }
-    const cCharacterData* c = e->mLinkedPlaceholder ? e->mLinkedPlaceholder->mCharacterData : nullptr;
+    const cCharacterData* c = e->getCharacter();
     if (!c || e->isBoss() || c->mEntityState_Current == cEntityPlaceholder::STATE_DEAD) e->setActive(false);
 }
 
@@ -463,7 +463,7 @@ void cGameChanger::death_RespawnCreatureParty(cCreatureParty* c, bool showMessag
 
 void cGameChanger::death_RespawnEntity_FromSpell(cEntity* e, float recoverAmount) {
     if (!e || recoverAmount <= 0.0f) return;
-    if (cCharacterData* c = e->mLinkedPlaceholder ? e->mLinkedPlaceholder->mCharacterData : nullptr)
+    if (cCharacterData* c = e->getCharacter())
         death_RespawnCharacter(c, recoverAmount);
     else if (e->mCreaturePartyData)
         death_RespawnCreatureParty(e->mCreaturePartyData, true, recoverAmount, false);

@@ -57,7 +57,7 @@ void walkToStart(cEntity* e, pf::Vec2 targetIn) {
 // What finishing the exit and leaving at once share: the rider is free again.
 void cleanUpRider(cEntity* e) {
     if (e->mSpineHelper_Current_Ref) e->mSpineHelper_Current_Ref->reset_InteruptTrack_All();
-    e->automove_Drop();
+    e->automove_Delete();
     e->mountExtension_Delete();
     if (e->mPlayerData && e->mPlayerData->mInteractionManager)
         e->mPlayerData->mInteractionManager->resetAndLookForNew();
@@ -135,7 +135,7 @@ void cGameChanger::mount_RequestEnter_EntityFinishedEntering(cEntity* e) {
     Ext* ext = e->mExtension_Mount;
     if (e->mSpineHelper_Current_Ref) e->mSpineHelper_Current_Ref->reset_InteruptTrack_All();
     e->flip_RotateY_Reset(true);
-    e->automove_Drop();
+    e->automove_Delete();
     if (ext->mCurrentMount_MapObject) {
         e->animation_PlayMount_Idle_RidingMapObject();
         if (!mount_MinecartHelper_ResolveFirstTarget(e)) {

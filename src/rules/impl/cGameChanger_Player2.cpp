@@ -311,7 +311,7 @@ void cGameChanger::player_AssignWindow_ShowFromNewJoypadRequest(cJoypadDevice* j
         return;
     }
     if (cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen || cFadeManager::isCurrentlyFadingToBlack() ||
-        cFadeManager::isCurrentlyFadingFromBlack_AndKindaVeryDarkStill() || cFadeManager::isChangingMapOrStage() ||
+        cFadeManager::isCurrentlyFadingFromBlack_AndKindaVeryDarkStill() || cUtil::isChangingMapOrStage() ||
         cUtil::isConsole())
         return;
     w->setActive(true, false);
@@ -337,7 +337,7 @@ void cGameChanger::player_JoypadDisconnected(cJoypadDevice* jp) {
 void cGameChanger::player_ClearAllPlayerWaypoints(bool setAsStopMovingToo) {
     for (cEntity* e : cGameSaveManager::mPlayerEntitiesInGameSave) {
         if (!e || !e->mPlayerData) continue;
-        e->mWaypoint_Following = nullptr;
+        e->waypoint_Discard();
         if (setAsStopMovingToo) e->animation_SetMoving(0);
     }
 }

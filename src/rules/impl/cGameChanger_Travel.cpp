@@ -376,7 +376,7 @@ void cGameChanger::spawn_RequestSetAtMapObject(cEntity* e, cMapObject* spawnIn, 
         for (int k = 0; k < pd->mCreatureParty_EntityList_Total; ++k) {
             if (static_cast<size_t>(k) >= pd->mCreatureParty_EntityList.size()) break;
             cEntity* c = pd->mCreatureParty_EntityList[static_cast<size_t>(k)];
-            if (c && c->mIsActive && !c->mIsDead && !c->mIsFalling && !cFadeManager::isChangingMapOrStage())
+            if (c && c->mIsActive && !c->mIsDead && !c->mIsFalling && !cUtil::isChangingMapOrStage())
                 status_RemoveAllHarmful(c, true);
         }
     }
@@ -431,5 +431,5 @@ void cGameChanger::fall_HandleFinishedFalling(cEntity* e) {
 
 void cGameChanger::entity_ResetAllPlayerAutomove() {
     for (int i = 0; i < SAVE_ENTITIES; ++i)
-        if (cEntity* e = saveEntities()[i]) e->automove_Drop();
+        if (cEntity* e = saveEntities()[i]) e->automove_Delete();
 }

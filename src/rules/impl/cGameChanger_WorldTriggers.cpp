@@ -108,7 +108,7 @@ void cGameChanger::orb_Process(cEntity* eIn, cMapObject* moIn) {
 
 void cGameChanger::schedule_SetState(cEntity* eIn, cCharacterData* cIn, int stateIn) {
     cCharacterData* c = cIn;
-    if (!c && eIn && eIn->mLinkedPlaceholder) c = eIn->mLinkedPlaceholder->mCharacterData;
+    if (!c && eIn) c = eIn->getCharacter();
     if (!c) return;
     c->schedule_SetState(stateIn);
     // A live character picks a new wander target for the new state.

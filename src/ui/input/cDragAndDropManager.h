@@ -104,7 +104,7 @@ private:
     void finishStart(int stateIn, pf::Sprite* spriteIn);
     void placeImage(pf::Vec2 at);
     bool targetUnderDrag(cWindow*& w, cGUIButton*& b, bool excludeDetailPanels) const;
-    void drop_FromInventory();
+    void processDrop_FromInventory();
     void drop_FromInventory_SameInventory(cWindow* w, cGUIButton_InvSlot* slot);
     void drop_FromInventory_Transfer(cWindow* w, cGUIButton_InvSlot* slot);
     void drop_FromEquipment();

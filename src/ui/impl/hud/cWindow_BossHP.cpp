@@ -92,7 +92,7 @@ void cWindow_BossHP::sync(bool firstTime) {
     cEntity* boss = mCurrentlySyncedBossEntity;
     if (!boss) return;
     if (mTextName) {
-        const bool isCharacter = boss->mLinkedPlaceholder && boss->mLinkedPlaceholder->mCharacterData;
+        const bool isCharacter = boss->hasCharacterData();
         const std::string name = boss->getName_CharacterNameIfPossible();
         mTextName->setText(isCharacter ? cTextCol::red(name) : name);
     }

@@ -328,7 +328,7 @@ void cDragAndDropManager::hover_ProcessSuccess(cWindow* w, cGUIButton* b) {
 void cDragAndDropManager::processDrop() {
     switch (mCurrentState) {
     case STATE_DRAGGINGFROM_INVENTORY:
-        drop_FromInventory();
+        processDrop_FromInventory();
         break;
     case STATE_DRAGGINGFROM_EQUIPMENT:
         drop_FromEquipment();
@@ -356,7 +356,7 @@ void cDragAndDropManager::processDrop() {
 
 // ---- From the inventory ----
 
-void cDragAndDropManager::drop_FromInventory() {
+void cDragAndDropManager::processDrop_FromInventory() {
     cItem* item = mSource_Item;
     if (!item || item->mQuantity < 1 || !item->mPooled_IsActive) return;
     cEntity* e = entityOf(mLinkedPlayer);
