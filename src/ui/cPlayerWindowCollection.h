@@ -93,8 +93,6 @@ public:
     bool mHasFullyInit = false;
     // Made by staticContainer_GetForPlayer in a scene without a set of its own.
     bool mMadeOnDemand = false;
-    // The input method its hotbar is laid out for (1 keyboard and mouse, 2 touch, 3 joypad).
-    int mInputSetup = 1;
 
     // The set object with the seat's stand-in menu windows as its children.
     static pf::Object* buildSet(pf::Object* parentIn, bool isForPlayer2In);
@@ -157,9 +155,10 @@ public:
     bool getCanDoMovementAndCombatFromOpenWindows() const;
     bool isInventoryOpen() const;
 
-    void setup_AsKeybMouse() { mInputSetup = 1; }
-    void setup_AsTouch() { mInputSetup = 2; }
-    void setup_AsJoypad() { mInputSetup = 3; }
+    // The hotbar lays itself out for the seat's input method: its joypad banks or its plain bar.
+    void setup_AsKeybMouse();
+    void setup_AsTouch();
+    void setup_AsJoypad();
 
     void sync_FromSetControllingEntity();
     void sync_FromEntityRecalc();

@@ -8,6 +8,7 @@
 
 #include "combat/cAbilityData.h"
 #include "core/cUtil.h"
+#include "core/cVisualLogManager.h"
 #include "input/cInputManager.h"
 #include "input/cInputManagerButton.h"
 #include "input/cJoypadDevice.h"
@@ -209,6 +210,39 @@ TEST_F(DragAndDrop, TransfersToAChestLandAtTheSlotAndMarkTheChestModified) {
         own->setActive(false, true);
         other->setActive(false, true);
     }
+}
+
+// Taking from a chest reports the item that arrives in the pack; a merge onto a carried stack adds
+// no item and reports nothing.
+TEST_F(DragAndDrop, ItemsTakenFromAChestAreReportedOnlyWhenTheyArriveAsAnItem) {
+    struct Case {
+        const char* name;
+        bool packHasStack;
+        int wantLines;
+    };
+    const Case cases[] = {{"onto an empty slot", false, 1}, {"onto a stack of its kind", true, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        chest.resetToEmpty_ForLoading();
+        cItem* item = chest.addItem_AtSpecificSlot(berry, 3, 0, false);
+        if (k.packHasStack) world.give(berry, 2);
+        openOwn();
+        openChest();
+        const int64_t before = world.hero.mInventory->getQuantity(berry);
+        cVisualLogManager::resetToEmpty_ForNewGame();
+        cGUIButton_InvSlot* to =
+            k.packHasStack ? slotOf(own, world.hero.mInventory->findFirstItemWithItemData(berry)) : slot(own, 5);
+        ASSERT_NE(to, nullptr);
+        dragTo(other, item, to->screenPosition());
+        EXPECT_EQ(world.hero.mInventory->getQuantity(berry), before + 3);
+        int lines = 0;
+        for (const auto& line : cVisualLogManager::mData)
+            lines += line.mIsActive ? 1 : 0;
+        EXPECT_EQ(lines, k.wantLines);
+        own->setActive(false, true);
+        other->setActive(false, true);
+    }
+    cVisualLogManager::resetToEmpty_ForNewGame();
 }
 
 TEST_F(DragAndDrop, AQuestItemLeavesTheOwnWindowOnlyForTheGround) {

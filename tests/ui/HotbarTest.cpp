@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GUIFixture.h"
+#include "app/api/cAppStatus.h"
 #include "combat/DBAbility.h"
 #include "combat/cAbilityData.h"
 #include "core/cGameTimer.h"
@@ -291,6 +292,28 @@ TEST_F(Hotbar, HoldingABankKeyGrowsThatBankAndFadesTheOther) {
     window->joypad_NotifyHasStartedUsing(false);
     EXPECT_TRUE(window->mHotbarContainer_Normal->object()->activeSelf());
     EXPECT_FALSE(window->mTransform_Joypad_Overall->activeSelf());
+}
+
+// Picking up the joypad mid-game shows the bar's joypad banks; going back to the keyboard and mouse or
+// to touch shows the plain bar again.
+TEST_F(Hotbar, TheBarFollowsTheInputMethodTheSeatLastUsed) {
+    window->setActive(true, false);
+    cAppStatus::mAppState_QuickBool_IsInGame = true;
+    cInputManager* in = world.seat->mInputManager_Mem.get();
+    ASSERT_NE(in, nullptr);
+    const struct {
+        int method;
+        bool joypadBar;
+    } steps[] = {{cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD, true},
+                 {cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB, false},
+                 {cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD, true},
+                 {cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH, false}};
+    for (const auto& step : steps) {
+        in->setMostRecentlyUsedInputMethod(step.method, true);
+        EXPECT_EQ(window->mTransform_Joypad_Overall->activeSelf(), step.joypadBar) << step.method;
+        EXPECT_EQ(window->mHotbarContainer_Normal->object()->activeSelf(), !step.joypadBar) << step.method;
+    }
+    cAppStatus::mAppState_QuickBool_IsInGame = false;
 }
 
 TEST_F(Hotbar, ABankSettlesWithinAFewFramesOfItsKeyBeingPressedOrLetGo) {

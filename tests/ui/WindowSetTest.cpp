@@ -15,6 +15,7 @@
 #include "menus/cWindow_CreatureParty.h"
 #include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Inventory_Player.h"
+#include "menus/cWindow_Journal.h"
 #include "menus/cWindow_PlayerMenu.h"
 #include "menus/cWindow_Skills.h"
 #include "saves/cWindow_Options.h"
@@ -60,6 +61,7 @@ protected:
         cWindow_PlayerMenu::createInScene(false, o);
         cWindow_Equipment::createInScene(false, o);
         cWindow_Inventory_Player::createInScene(false, o);
+        cWindow_Journal::createInScene(false, o);
         framed<cWindow_Skills>(o, "Skills");
         framed<cWindow_Attributes>(o, "Attributes");
         framed<cWindow_Ability>(o, "Ability");
@@ -99,10 +101,13 @@ const std::string EQUIP = "Window_Equipment_P1";
 // Each request closes the other menu windows, then opens its window and the inventory, which ends on
 // top of the stack.
 TEST_F(WindowSet, RequestsOpenTheirWindowBesideTheInventory) {
+    using J = cWindow_Journal;
     struct Case {
         std::function<void(Set*)> request;
         std::string want;
+        int journalContext = -1;
     };
+    const std::string JOURNAL = "Window_Journal_P1";
     const std::vector<Case> cases = {
         {[](Set* s) { s->requestWindow_PlayerMenu(); }, HUB},
         {[](Set* s) { s->requestWindow_Skills(); }, "Skills"},
@@ -112,6 +117,11 @@ TEST_F(WindowSet, RequestsOpenTheirWindowBesideTheInventory) {
         {[](Set* s) { s->requestWindow_CreatureParty(); }, "CreatureParty"},
         {[](Set* s) { s->requestWindow_CreatureManage(); }, "CreatureManage"},
         {[](Set* s) { s->requestWindow_Inventory(nullptr); }, ""},
+        // The journals open already in their list, still beneath the inventory.
+        {[](Set* s) { s->requestWindow_Journal_Hunting(); }, JOURNAL, J::CONTEXT_ENTITY_HUNTING},
+        {[](Set* s) { s->requestWindow_Journal_Fishing(); }, JOURNAL, J::CONTEXT_FISHING},
+        {[](Set* s) { s->requestWindow_Journal_ItemCollecting(); }, JOURNAL, J::CONTEXT_ITEMCOLLECTING},
+        {[](Set* s) { s->requestWindow_Achievements(); }, JOURNAL, J::CONTEXT_ACHIEVEMENTS},
     };
     for (const Case& c : cases) {
         mSet->requestWindow_PlayerMenu();
@@ -123,6 +133,10 @@ TEST_F(WindowSet, RequestsOpenTheirWindowBesideTheInventory) {
         std::sort(got.begin(), got.end());
         EXPECT_EQ(got, want) << c.want;
         EXPECT_EQ(cGUIManager::mWindowContainer[0], mSet->mWindow_Inventory_Player) << c.want;
+        if (c.journalContext >= 0) {
+            EXPECT_EQ(cGUIManager::mWindowContainer[1], mSet->mWindow_Journal) << c.want;
+            EXPECT_EQ(dynamic_cast<J*>(mSet->mWindow_Journal)->mContext, c.journalContext) << c.want;
+        }
         mSet->closeAll_PlayerMenuType_Windows({});
         EXPECT_TRUE(open().empty());
     }

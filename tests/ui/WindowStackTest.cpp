@@ -1,4 +1,5 @@
 #include "GUIFixture.h"
+#include "core/cColor.h"
 
 #include "input/cInputManager.h"
 #include "platform/Input.h"
@@ -400,4 +401,79 @@ TEST_F(WindowStack, HoverTestsOnlyTheSeatsWindowsAndStopsAtABarrier) {
     pad->mGUINav_CurrentWindow = nullptr;
     pad->mGUINav_CurrentButton = nullptr;
     pad->mIsUsingJoypad = false;
+}
+
+// A set-up clears what the last click said (device, buttons, dead flag) but keeps seat and place; a
+// drag's copy takes the seat, place and device only.
+TEST(ClickRecords, SetUpsStartCleanAndACopyTakesOnlyWhoWhereAndHow) {
+    cPlayer seat1(0);
+    cPlayer seat2(1);
+    cClickInfo a(&seat1);
+    a.setAsJoypad__(nullptr, {3, 4}, true, true, true, true, true, true);
+    a.mIsPlayerDead = true;
+    cClickInfo copy(&seat2);
+    copy.copyClickInfo(a);
+    EXPECT_EQ(copy.mSourcePlayer, &seat1);
+    EXPECT_EQ(copy.mScreenPixelPosition, pf::Vec2(3, 4));
+    EXPECT_FALSE(copy.mJoypad_Submit);
+    EXPECT_FALSE(copy.mJoypad_R1);
+    EXPECT_FALSE(copy.mIsPlayerDead);
+    a.reset();
+    EXPECT_EQ(a.mSourcePlayer, &seat1);
+    EXPECT_EQ(a.mScreenPixelPosition, pf::Vec2(3, 4));
+    EXPECT_FALSE(a.mJoypad_Drag);
+    a.mIsPlayerDead = true;
+    a.setAsMouse_RightClick({1, 1});
+    EXPECT_FALSE(a.mIsPlayerDead);
+    EXPECT_TRUE(a.mMouse_RightClick);
+    EXPECT_FALSE(a.mMouse_LeftClick);
+}
+
+// A window either seat may use is relinked and opened only when its state or its seat changes; an
+// open window passed to the other seat does not open a second time.
+TEST_F(WindowStack, ASharedWindowChangesHandsWithoutOpeningAgain) {
+    TestWindow* w = window("shared");
+    w->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(false, mSeat1.get());
+    EXPECT_FALSE(w->mIsActive);
+    w->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, mSeat2.get());
+    EXPECT_TRUE(w->mIsActive);
+    EXPECT_EQ(w->mLinkedPlayer, mSeat2.get());
+    w->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, mSeat1.get());
+    EXPECT_EQ(w->mLinkedPlayer, mSeat1.get());
+    EXPECT_EQ(w->mActivated, 1);
+    EXPECT_EQ(stack(), std::vector<cWindow*>{w});
+}
+
+// The joypad cursor belongs to its seat: a submit needs no seat or hit test and does not raise the
+// window, but a dead seat's submit is refused before the button's action runs.
+TEST_F(WindowStack, AJoypadSubmitSkipsTheSeatTestButNotTheDeadTest) {
+    TestWindow* a = window("A");
+    TestWindow* b = window("B");
+    a->setActive(true, false);
+    cGUIButton* button = addButton(a, "ok", {0, 0}, {50, 50}, 7);
+    b->setActive(true, false);
+    cClickInfo pad(mSeat2.get());
+    pad.setAsJoypad__(nullptr, {0, 0}, true, false, false, false, false, false);
+    pad.mIsPlayerDead = true;
+    EXPECT_FALSE(a->button_ProcessClickFromJoypad(button, &pad));
+    EXPECT_TRUE(mActions.mSeen.empty());
+    pad.mIsPlayerDead = false;
+    EXPECT_TRUE(a->button_ProcessClickFromJoypad(button, &pad));
+    EXPECT_EQ(mActions.mSeen, std::vector<int>{7});
+    EXPECT_EQ(stack()[0], b);
+}
+
+// Greyed out but still clickable (for an error sound or message) keeps taking clicks; greyed out
+// alone does not.
+TEST_F(WindowStack, AGreyedButtonTakesClicksOnlyWhenAskedTo) {
+    TestWindow* w = window("A");
+    w->setActive(true, false);
+    cGUIButton* button = addButton(w, "ok", {0, 0}, {50, 50}, 7);
+    const pf::Vec2 at = button->screenPosition();
+    button->setClickEnabled(false, cColor(0.5f, 0.5f, 0.5f, 0.25f), true);
+    EXPECT_TRUE(w->button_CheckClicks(&click(mSeat1.get(), at)));
+    button->setClickEnabled(false, cColor(0.5f, 0.5f, 0.5f, 0.25f), false);
+    mActions.mSeen.clear();
+    w->button_CheckClicks(&click(mSeat1.get(), at));
+    EXPECT_TRUE(mActions.mSeen.empty());
 }

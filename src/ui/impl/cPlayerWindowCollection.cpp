@@ -364,11 +364,13 @@ void cPlayerWindowCollection::requestWindow_Enchantment() {
 void cPlayerWindowCollection::requestWindow_CraftWindow(cWindow* craftWindowIn) {
     requestPair(craftWindowIn);
 }
-// Each journal opens beside the inventory in its own context.
+// Each journal opens beside the inventory in its own context: the context is set as it opens, so
+// its first page is already that list's, and the inventory still ends on top.
 void cPlayerWindowCollection::requestJournal(int contextIn) {
-    requestPair(mWindow_Journal);
-    if (auto* journal = dynamic_cast<cWindow_Journal*>(mWindow_Journal); journal && journal->mIsActive)
-        journal->setContextAndSetActive(contextIn, nullptr);
+    auto* journal = dynamic_cast<cWindow_Journal*>(mWindow_Journal);
+    closeAll_PlayerMenuType_Windows({mWindow_Journal});
+    if (journal) journal->setContextAndSetActive(contextIn, nullptr);
+    open(mWindow_Inventory_Player);
 }
 void cPlayerWindowCollection::requestWindow_Journal_Hunting() {
     requestJournal(cWindow_Journal::CONTEXT_ENTITY_HUNTING);
@@ -557,6 +559,22 @@ void cPlayerWindowCollection::recountOpen() {
     mAreAnyPlayerWindowsOpen = anyOpen;
     mAreAnyPlayerWindowsOpen_OnlyPassiveOnesAreOpen = onlyPassive;
     staticContainer_SetFullscreenOrSmall();
+}
+
+// --- input method ---
+
+void cPlayerWindowCollection::setup_AsKeybMouse() {
+    if (mWindow_Hotbar) mWindow_Hotbar->joypad_NotifyHasStartedUsing(false);
+}
+
+void cPlayerWindowCollection::setup_AsTouch() {
+    // The Switch has its joypad beside the touch screen: its bar stays as it is.
+    if (cUtil::isNintendoSwitch()) return;
+    if (mWindow_Hotbar) mWindow_Hotbar->joypad_NotifyHasStartedUsing(false);
+}
+
+void cPlayerWindowCollection::setup_AsJoypad() {
+    if (mWindow_Hotbar) mWindow_Hotbar->joypad_NotifyHasStartedUsing(true);
 }
 
 // --- refreshing ---

@@ -437,11 +437,11 @@ void cDragAndDropManager::drop_FromInventory_Transfer(cWindow* w, cGUIButton_Inv
         return;
     }
     cItem* there = slot->mLinkedItem && slot->mLinkedItem->mPooled_IsActive ? slot->mLinkedItem : nullptr;
+    // Only an item added to the container is reported as received; a merge onto a stack adds none.
     cItem* arrived = nullptr;
     if (there && there->canMerge(item)) {
         there->mQuantity += q;
         to->mHasBeenModified_TreasureOnly = true;
-        arrived = there;
     } else {
         if (there) there->mInventory_SlotPosition = -1;
         arrived = to->addItem_AtSpecificSlot(item, slot->mSlotPosition, target->isPlayerWindow());
