@@ -17,6 +17,7 @@
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "support/LogCapture.h"
+#include "support/SoundTables.h"
 #include "world/cCamera.h"
 #include "world/cMapPosition.h"
 
@@ -27,13 +28,7 @@ namespace {
 class SoundEffect : public ::testing::Test {
 protected:
     void SetUp() override {
-        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
-        pf::App::initHeadlessForTest();
-        pf::Audio::init();
-        cAudioSFX::registerTemplate();
-        cSpawnManager::mPrefab_Audio_AudioSourceSFX =
-            cSpawnManager::loadPrefab("_AB_audioSourceSFX", "", cSpawnManager::RESOURCEPATH_MAPMISC);
-        pf::Object::create("sound player")->addComponent<cAudioSFX>();
+        testsupport::soundPlayerOverTheMixer();
         cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 0.16f;
         cGameSettings::AUDIO_MAXHEARINGDISTANCE_ORMETUNITS = 2.0f;
         cGameSettings::AUDIO_MAXHEARINGDISTANCE_ORMETUNITS_VERYNEAR = 0.8f;
@@ -42,11 +37,7 @@ protected:
     }
     void TearDown() override {
         mGroup.reset();
-        cAudioSFX::resetAllForTest();
-        pf::App::shutdownForTest();
-        pf::Audio::shutdown();
-        pf::Audio::clearCache();
-        cSpawnManager::mPrefab_Audio_AudioSourceSFX.clear();
+        testsupport::soundPlayerOverTheMixerReset();
         cGameSettings::AUDIO_VOLUMEMULT_SFX = 0.85f;
         cCore::mWindowHasFocus = true;
     }

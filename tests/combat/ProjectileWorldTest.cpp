@@ -5,6 +5,7 @@
 #include <string>
 
 #include "HostileSides.h"
+#include "ProjectileStage.h"
 #include "combat/DBProjectile.h"
 #include "combat/cFactionData.h"
 #include "combat/cProjectile.h"
@@ -50,13 +51,7 @@ protected:
         pf::Object::destroyAllNow();
         pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
         pf::Physics::reset(false);
-        elements.loadDatabase();
-        pf::Random::global().seed(9);
-        cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1;
-        cMapPresenter::mSync_LastSyncedCameraTile_MinX = cMapPresenter::mSync_LastSyncedCameraTile_MinY = -100;
-        cMapPresenter::mSync_LastSyncedCameraTile_MaxX = cMapPresenter::mSync_LastSyncedCameraTile_MaxY = 100;
-        cProjectileTemplates::registerAll();
-        DBProjectile::setArraySize(430, 100, FOLDER + std::string(cProjectileTemplates::TEMPLATE_DEFAULT));
+        combattest::projectileStage(elements, 9);
         combattest::makeHostileSides(players, monsters, playerBody, monsterBody);
         shooter.setAsPlayer();
         shooter.mIsActive = true;

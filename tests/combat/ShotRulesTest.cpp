@@ -4,6 +4,7 @@
 #include <string>
 
 #include "HostileSides.h"
+#include "ProjectileStage.h"
 #include "combat/DBProjectile.h"
 #include "combat/cCombatManager.h"
 #include "combat/cCombat_WeaponHitData.h"
@@ -43,13 +44,7 @@ protected:
 
     void SetUp() override {
         pf::Object::destroyAllNow();
-        elements.loadDatabase();
-        pf::Random::global().seed(5);
-        cGameSettings::ORMET_TILEW = cGameSettings::ORMET_TILEH = 1;
-        cMapPresenter::mSync_LastSyncedCameraTile_MinX = cMapPresenter::mSync_LastSyncedCameraTile_MinY = -100;
-        cMapPresenter::mSync_LastSyncedCameraTile_MaxX = cMapPresenter::mSync_LastSyncedCameraTile_MaxY = 100;
-        cProjectileTemplates::registerAll();
-        DBProjectile::setArraySize(430, 100, FOLDER + std::string(cProjectileTemplates::TEMPLATE_DEFAULT));
+        combattest::projectileStage(elements, 5);
         combattest::makeHostileSides(players, monsters, playerBody, monsterBody);
     }
     void TearDown() override {

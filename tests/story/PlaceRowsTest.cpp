@@ -47,11 +47,6 @@ protected:
         DBPOIBH::resetNamedRowsForTest();
         cAudioMusicBH::resetAllForTest();
     }
-    bool logged(const std::string& s) const {
-        for (const auto& l : log.lines)
-            if (l.second.find(s) != std::string::npos) return true;
-        return false;
-    }
 };
 
 struct Dungeon {
@@ -361,11 +356,11 @@ TEST_F(PlaceTables, TravelPointsTownsPoolsArrivalsAndWeatherFollowTheirLists) {
     EXPECT_TRUE(rain->mBehaviour_WeatherOverrideEnabled);
     EXPECT_FALSE(rain->mBehaviour_MusicOverrideEnabled);
     // Logs.
-    EXPECT_TRUE(logged("Database POI BH loaded! Total=150"));
+    EXPECT_TRUE(log.contains("Database POI BH loaded! Total=150"));
     EXPECT_TRUE(
-        logged("Warning, POI index=0 has no associated map position! This can be ignored if this Pos is empty"));
-    EXPECT_TRUE(logged("Warning, POI index=126 has no associated map position!"));
-    EXPECT_FALSE(logged("POI index does NOT match"));
+        log.contains("Warning, POI index=0 has no associated map position! This can be ignored if this Pos is empty"));
+    EXPECT_TRUE(log.contains("Warning, POI index=126 has no associated map position!"));
+    EXPECT_FALSE(log.contains("POI index does NOT match"));
     // Settlement behaviours.
     EXPECT_EQ(DBPOIBH::rSettlement_Raderer->mBehaviour_WeatherOverrideState, 0);
     EXPECT_EQ(DBPOIBH::rSettlement_Raderer->mBehaviour_WeatherOverrideSeverityMin, 0.3f);
@@ -377,12 +372,13 @@ TEST_F(PlaceTables, TravelPointsTownsPoolsArrivalsAndWeatherFollowTheirLists) {
     DBPOIBH::toSaveString(w);
     pf::BinaryReader r(w.bytes());
     EXPECT_TRUE(DBPOIBH::parseFromSaveString_(r));
-    EXPECT_TRUE(logged("Loading POI total=150, should be =150"));
+    EXPECT_TRUE(log.contains("Loading POI total=150, should be =150"));
 }
 
 TEST_F(PlaceTables, ARowWhoseLabelIsNotItsPositionIsLoggedAndKeepsItsPosition) {
     DBPOI::cr(3, DBPOI::BASETYPE_PORTAL, false, nullptr);
-    EXPECT_TRUE(logged("WARNING!!!! POI index does NOT match resolved total index! index label=3, index resolved=150"));
+    EXPECT_TRUE(
+        log.contains("WARNING!!!! POI index does NOT match resolved total index! index label=3, index resolved=150"));
 }
 
 } // namespace

@@ -49,6 +49,7 @@
 #include "story/cInteractionManager.h"
 #include "support/LogCapture.h"
 #include "support/MessageQueue.h"
+#include "support/SoundTables.h"
 #include "text/cLanguage.h"
 #include "tools/respack/StandInMaps.h"
 #include "ui/input/cJoypadWrapper.h"
@@ -941,13 +942,7 @@ namespace {
 class FishingSounds : public ::testing::Test {
 protected:
     void SetUp() override {
-        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
-        pf::App::initHeadlessForTest();
-        pf::Audio::init();
-        cAudioSFX::registerTemplate();
-        cSpawnManager::mPrefab_Audio_AudioSourceSFX =
-            cSpawnManager::loadPrefab("_AB_audioSourceSFX", "", cSpawnManager::RESOURCEPATH_MAPMISC);
-        pf::Object::create("sound player")->addComponent<cAudioSFX>();
+        testsupport::soundPlayerOverTheMixer();
         cAudioSFX::resetAllForTest();
         cAudioSFXBH::resetAllForTest();
         cAudioSFXBH::init();
@@ -956,11 +951,7 @@ protected:
     void TearDown() override {
         cGameTimer::mIsPausedOverall = false;
         cAudioSFXBH::resetAllForTest();
-        cAudioSFX::resetAllForTest();
-        pf::App::shutdownForTest();
-        pf::Audio::shutdown();
-        pf::Audio::clearCache();
-        cSpawnManager::mPrefab_Audio_AudioSourceSFX.clear();
+        testsupport::soundPlayerOverTheMixerReset();
     }
     // The volumes of many plays of one cue, each out of the group's own volume and the mixer's sound settings.
     static std::vector<float> volumes(void (*cue)(), cAudioClipGroup* g, int plays) {
