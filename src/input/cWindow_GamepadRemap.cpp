@@ -243,6 +243,8 @@ void cWindow_GamepadRemap::presetSetup(cPlayer* p, Preset preset) {
     cPlatform::setKeySprites_PCXbox(preset == Preset::PS4);
     detection_Apply_(p);
     mWizard.setActive(false);
+    if (preset == Preset::PS4 && cUtil::mPlatformType == cUtil::Platform::Android)
+        cWindow_Message::reqNew_OK(p, PS4_ANDROID_WARNING, nullptr);
     cGUIManager::notifyInputTypeChanged(p);
 }
 

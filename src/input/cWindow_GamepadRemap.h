@@ -54,6 +54,10 @@ public:
     static constexpr const char* FILE_NAME = "defaultControllerMapping.txt";
     static constexpr int FILE_MAX_COUNT = 1000;
     static constexpr int BUTTON_INDEX_MAX = 19;
+    // Shown after the PlayStation 4 preset on Android, where such a pad over Bluetooth lags.
+    static constexpr const char* PS4_ANDROID_WARNING =
+        "Warning: Playstation 4 controller on Android may experience some lag if you are using wireless Bluetooth. "
+        "It is best to use a wire, or look up Bluetooth PS4 compatibility solutions.";
 
     // Which platform's row of a preset table fills a set.
     enum class PresetPlatform { Android, Linux, OtherDesktop };

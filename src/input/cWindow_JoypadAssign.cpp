@@ -194,10 +194,13 @@ void cWindow_JoypadAssign::moveJoypadIcon_ToUnassigned(cGUIModule_JoypadAssignIc
 void cWindow_JoypadAssign::notifyJoypadEnteredOrConfirmed(cJoypadDevice* jp) {
     if (!mHasFullyInit || mJoypadIcons.empty()) return;
     for (cGUIModule_JoypadAssignIcon* icon : mJoypadIcons) {
-        if (mDelayBeforeClosingFromInput > 0.0f || !icon->mIsActive || icon->mLinkedJoypadDevice != jp) continue;
-        confirm();
+        if (!icon->mIsActive || icon->mLinkedJoypadDevice != jp) continue;
+        if (mDelayBeforeClosingFromInput <= 0.0f) confirm();
         return;
     }
+    // A pad plugged in while the window is open has no icon until the next layout; asking to join gives it one,
+    // in the middle, so it can move to a seat.
+    sync(false);
 }
 
 void cWindow_JoypadAssign::confirm() {

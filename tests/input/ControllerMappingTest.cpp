@@ -515,3 +515,36 @@ TEST_F(GamepadWizardTest, ClicksDuringTheDelayAndClosingPartWay) {
     EXPECT_FALSE(pf::Files::exists(path()));
     EXPECT_EQ(describe(GR::mData_P2->mHighlight_A_GRS), "k5") << "kept for the run";
 }
+
+// Only the PlayStation 4 preset on Android warns the seat about Bluetooth lag, after the set is applied.
+TEST_F(ControllerMappingTest, ThePS4PresetOnAndroidWarnsAboutBluetoothLag) {
+    struct Case {
+        cUtil::Platform platform;
+        bool ps4;
+        bool warns;
+    };
+    const Case cases[] = {{cUtil::Platform::Android, true, true},
+                          {cUtil::Platform::Android, false, false},
+                          {cUtil::Platform::LinuxPlayer, true, false}};
+    pf::Input::connectPad(0, "A");
+    pf::App::runFrames(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.platform) << " ps4=" << c.ps4);
+        cWindow_Message::resetAll();
+        cUtil::setPlatformType(c.platform);
+        GR::request(cPlayer::mMainPlayer, cPlayer::mMainPlayer);
+        if (c.ps4)
+            GR::presetSetup_PS4(cPlayer::mMainPlayer);
+        else
+            GR::presetSetup_XboxOne(cPlayer::mMainPlayer);
+        EXPECT_FALSE(GR::isRemapping());
+        const cWindow_Message_Entry* box = cWindow_Message::getCurrent();
+        ASSERT_EQ(box != nullptr, c.warns);
+        if (!box) continue;
+        EXPECT_EQ(box->mSourcePlayer, cPlayer::mMainPlayer);
+        EXPECT_EQ(box->mDescription, "Warning: Playstation 4 controller on Android may experience some lag if you are "
+                                     "using wireless Bluetooth. It is best to use a wire, or look up Bluetooth PS4 "
+                                     "compatibility solutions.");
+    }
+    cUtil::setPlatformType(cUtil::Platform::LinuxPlayer);
+}

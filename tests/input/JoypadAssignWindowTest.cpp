@@ -171,3 +171,20 @@ TEST_F(JoypadAssignWindowTest, ABoundPadsStartConfirmsTooAndItsMovesCount) {
     EXPECT_EQ(main()->boundJoypad(), nullptr) << "moved to the middle, the main player's pad is released";
     EXPECT_EQ(cJoypadDeviceAssigner::get(1)->mAssignedPlayer, nullptr);
 }
+
+// A pad plugged in while the window is open shows in the middle once it asks to join, and can then take a seat.
+TEST_F(JoypadAssignWindowTest, APadPluggedInWhileOpenAppearsWhenItAsksToJoin) {
+    script("2 pad 0 connect A\n4 pad 0 button down start\n5 pad 0 button up start\n"
+           "10 pad 1 connect B\n12 pad 1 button down a\n13 pad 1 button up a\n"
+           "15 pad 1 button down dpright\n16 pad 1 button up dpright\n");
+    bool shownAt11 = true, shownAt13 = false;
+    mDriver->onFrame = [&](int64_t f) {
+        if (f == 11) shownAt11 = icon(1)->mIsActive;
+        if (f == 13) shownAt13 = icon(1)->mIsActive && icon(1)->mLinkedJoypadDevice == cJoypadDeviceAssigner::get(1);
+    };
+    pf::App::runFrames(18);
+    ASSERT_TRUE(cWindow_JoypadAssign::isOpen()) << "asking to join confirms nothing";
+    EXPECT_FALSE(shownAt11);
+    EXPECT_TRUE(shownAt13);
+    EXPECT_EQ(column(1), 1);
+}

@@ -9,6 +9,7 @@
 #include "entities/cEntity.h"
 #include "input/cInputManager.h"
 #include "input/cJoypadDevice.h"
+#include "input/cWindow_GamepadRemap.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
 #include "platform/Image.h"
@@ -199,6 +200,17 @@ TEST_F(MessageBox, EachKindShowsItsButtonsAndTitle) {
     cWindow_Message::button_OKClicked();
     EXPECT_EQ(shown(), "untitled");
     EXPECT_TRUE(rec.mSeen.empty());
+}
+
+// A long message without line breaks of its own, the controller preset's lag warning, stays inside the box.
+TEST_F(MessageBox, ALongMessageBreaksAtTheBoxesEdge) {
+    cWindow_Message::reqNew_OK(nullptr, cWindow_GamepadRemap::PS4_ANDROID_WARNING, nullptr);
+    const pf::Label* text = box->mTMP_Context;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), cWindow_GamepadRemap::PS4_ANDROID_WARNING);
+    const float width = text->object()->getComponent<pf::RectTransform>()->sizeDelta().x;
+    EXPECT_LE(text->bounds().width, width);
+    EXPECT_GT(text->bounds().lineCount, 1);
 }
 
 TEST_F(MessageBox, ButtonsAnswerAndOtherButtonsAreNotHandled) {

@@ -148,7 +148,8 @@ pf::Object* cWindow_Message::buildTemplate(pf::Object* parentIn) {
     pf::Object* bar = cGUITemplates::rectChild(w, "imgNamebar", {720, 56}, {0, 194});
     cGUITemplates::guiImage(bar, "gui_titleBar", {92, 74, 48, 255});
     label(cGUITemplates::rectChild(bar, "text", {640, 48}, {0, 0}), 32, {240, 228, 200, 255});
-    label(cGUITemplates::rectChild(w, "text_Normal", {680, 150}, {0, 70}), 30, {236, 232, 220, 255});
+    // A long message without line breaks of its own breaks at the box's edge instead of running past it.
+    label(cGUITemplates::rectChild(w, "text_Normal", {680, 150}, {0, 70}), 30, {236, 232, 220, 255})->wrap = true;
     label(cGUITemplates::rectChild(w, "text_TalkingAboutItem", {680, 90}, {0, 100}), 28, {236, 232, 220, 255});
     buttonObject(w, "buttonClose", {-150, -170}, {150, 62, 56, 255});
     buttonObject(w, "buttonSubmit", {150, -170}, {64, 128, 76, 255});
