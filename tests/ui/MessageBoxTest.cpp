@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cGUIModule_OnScreenKeyboard.h"
 #include "ui/messages/cGUIProgressBar.h"
 #include "ui/messages/cWindow_Message.h"
 
@@ -465,4 +468,68 @@ TEST_F(MessageBox, AJoypadAloneTypesANameOnTheOnScreenKeys) {
     cWindow_Message::reqNew_OK(mSeat1.get(), "plain", nullptr);
     EXPECT_FALSE(kb->mTransform_Root->activeSelf()) << "a box without a prompt shows no keys";
     pad->mJoypadDevice = nullptr;
+}
+
+// A question, a text prompt and a box shown over an open one glide up from the anchor (the prompt twice
+// as far, to clear the keyboard); a notice opening a closed box stays where it is.
+TEST_F(MessageBox, QuestionsGlideUpAndANoticeOnAClosedBoxStaysAtItsAnchor) {
+    struct Case {
+        const char* what;
+        std::function<void()> request;
+        bool glides;
+        float rise;
+    };
+    const std::vector<Case> cases = {
+        {"OK on a closed box", [] { cWindow_Message::reqNew_OK(nullptr, "info", nullptr); }, false, 0},
+        {"wait on a closed box", [] { cWindow_Message::reqNew_WAIT(nullptr, "saving", false, ""); }, false, 0},
+        {"question", [] { cWindow_Message::reqNew_YES_NO(nullptr, "q", nullptr, nullptr, "", nullptr); }, true, 0.05f},
+        {"text prompt",
+         [] { cWindow_Message::reqNew_STRING_INPUT(nullptr, "name", nullptr, nullptr, "", "Bob", 1, 14); }, true, 0.1f},
+    };
+    for (const Case& c : cases) {
+        cWindow_Message::resetAll();
+        c.request();
+        EXPECT_EQ(box->mAutoMove_Active, c.glides) << c.what;
+        if (c.glides) {
+            EXPECT_NEAR(box->mAutoMove_TargetPosition.y, box->mOnScreenPosition_FromWindowPositionSet.y * (1 + c.rise),
+                        1e-3f)
+                << c.what;
+        }
+    }
+    // An OK box shown over the open prompt glides too.
+    cWindow_Message::reqNew_OK(nullptr, "over", nullptr);
+    EXPECT_TRUE(box->mAutoMove_Active);
+    EXPECT_NEAR(box->mAutoMove_TargetPosition.y, box->mOnScreenPosition_FromWindowPositionSet.y * 1.05f, 1e-3f);
+}
+
+// The joypad neighbours between the answers and the keys, a few keys' own, and the set-up's log line.
+TEST_F(MessageBox, TheAnswersAndKeysLeadToTheirJoypadNeighbours) {
+    cWindow_Message::reqNew_STRING_INPUT(nullptr, "name", nullptr, nullptr, "", "Bob", 1, 14);
+    cGUIModule_OnScreenKeyboard* kb = box->mOnScreenKeyboardModule.get();
+    auto key = [&](int i) { return kb->mKeyArray[static_cast<size_t>(i)].mButton; };
+    using B = cJoypadExtension_Button::Buttons;
+    auto ext = [](cGUIButton* b) { return b->mExtension_Joypad; };
+    ASSERT_TRUE(ext(box->mButton_No) && ext(box->mButton_Yes));
+    EXPECT_EQ(ext(box->mButton_No)->mButtonL, (B{box->mButton_Yes, box->mButton_OK}));
+    EXPECT_EQ(ext(box->mButton_No)->mButtonD, B{key(3)});
+    EXPECT_EQ(ext(box->mButton_No)->mButtonU, B{key(21)});
+    EXPECT_EQ(ext(box->mButton_Yes)->mButtonL, B{box->mButton_No});
+    EXPECT_EQ(ext(box->mButton_Yes)->mButtonD, B{key(6)});
+    EXPECT_EQ(ext(box->mButton_Yes)->mButtonU, B{key(25)});
+    EXPECT_EQ(ext(key(0))->mButtonU, (B{box->mButton_No, box->mButton_Yes}));
+    EXPECT_EQ(ext(key(9))->mButtonD, B{kb->mButton_Backspace});
+    EXPECT_EQ(ext(key(12))->mButtonU, B{key(2)});
+    EXPECT_EQ(ext(key(17))->mButtonD, B{kb->mButton_Space});
+    EXPECT_EQ(ext(key(19))->mButtonL, B{kb->mButton_ArrowR});
+    EXPECT_EQ(ext(key(20))->mButtonD, (B{box->mButton_No, box->mButton_Yes}));
+    EXPECT_EQ(ext(key(22))->mButtonU, B{key(13)});
+    EXPECT_EQ(ext(key(25))->mButtonR, B{kb->mButton_Space});
+    EXPECT_EQ(ext(kb->mButton_Submit)->mButtonR, B{kb->mButton_ArrowL});
+    EXPECT_EQ(ext(kb->mButton_Space)->mButtonD, B{box->mButton_Yes});
+    EXPECT_FLOAT_EQ(ext(key(5))->mAnchorX, 0.8f);
+    EXPECT_FLOAT_EQ(ext(key(5))->mAnchorY, 0.6f);
+    const std::string line =
+        "cPlayer.getMainPlayer().mInputManager_Mem.buttonWrapper_GetSprite_OnScreenKeyboard_BackSpace() =False";
+    EXPECT_TRUE(std::any_of(mLog.lines.begin(), mLog.lines.end(),
+                            [&](const auto& l) { return l.second.find(line) != std::string::npos; }));
 }

@@ -8,6 +8,8 @@
 #include "input/cJoypadDeviceAssigner.h"
 #include "platform/Animator.h"
 #include "platform/Label.h"
+#include "platform/Object.h"
+#include "ui/cGUITemplates.h"
 #include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cWindow_QuickMessage.h"
 #include "ui/messages/cWindow_SuperMessage.h"
@@ -100,4 +102,17 @@ TEST_F(QuickMessage, ALostJoypadNoticeGivesDetectedJoypadsToTheMainPlayerAndClos
     cJoypadDeviceAssigner::allJoypads_Unassign();
     cJoypadDeviceAssigner::resetAllForTest();
     cPlayer::mMainPlayer = nullptr;
+}
+
+// A notice placed in the scene keeps its layout scale and stays hidden until it is asked for.
+TEST_F(QuickMessage, ASuperMessageInTheSceneStartsHiddenWithItsScaleKept) {
+    pf::Object* o = cGUITemplates::rectChild(cGUITemplates::windowParent(), "Window_SuperMessage", {800, 300}, {0, 0});
+    o->setLocalScale({1.5f, 1.5f});
+    auto* notice = o->addComponent<cWindow_SuperMessage>();
+    EXPECT_FALSE(o->activeSelf());
+    EXPECT_FALSE(notice->mIsActive);
+    EXPECT_FLOAT_EQ(notice->mOriginalLocalScale.x, 1.5f);
+    EXPECT_FLOAT_EQ(notice->mOriginalLocalScale.y, 1.5f);
+    EXPECT_FALSE(cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_SUPER_MESAGE]);
+    EXPECT_EQ(cWindow_SuperMessage::mSpecificClassInstance, notice);
 }

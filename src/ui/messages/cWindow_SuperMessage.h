@@ -34,6 +34,7 @@ public:
     bool button_HandleClick(cGUIButton*, cClickInfo*) override { return false; }
     void onActivated() override;
     void onDeactivated() override;
+    void onCreate() override;
     void onDestroy() override;
     // The base step, then while a lost-joypad notice shows: closes it once the main player has a
     // joypad again (consoles), or hands every detected joypad to the main player (elsewhere).

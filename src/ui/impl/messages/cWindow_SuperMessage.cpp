@@ -20,6 +20,13 @@ cWindow_SuperMessage::~cWindow_SuperMessage() {
     if (mSpecificClassInstance == this) mSpecificClassInstance = nullptr;
 }
 
+void cWindow_SuperMessage::onCreate() {
+    if (!object()) return;
+    mOriginalLocalScale = object()->localScale();
+    // Hidden until a request; otherwise it would cover the screen from the first frame.
+    object()->setActive(false);
+}
+
 void cWindow_SuperMessage::fullyInit() {
     if (!fullyInit_Begin(0.5f, 0.47f)) return;
     windowPosition_Set();
