@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <functional>
+#include <map>
 
 #include <memory>
 #include <string>
@@ -414,3 +414,30 @@ TEST_F(Crafting, StationsAtTheSameTileOnTwoMapsKeepTheirOwnCrafts) {
 }
 
 } // namespace
+
+TEST_F(Crafting, ASlowNonStackingCraftIsClampedAndStartsFromItsSetUpValues) {
+    world.give(meat, 25);
+    world.data()->skill_Get(cooking)->mLevel = 0;
+    stew->mDoesStack = false;
+    prepare({meat}, 2);
+    cGameChanger::craft_StartCrafting(&window);
+    cRecipeActivity* a = window.mRecipeActivity;
+    ASSERT_NE(a, nullptr);
+    EXPECT_NEAR(a->mMinigame_CraftSpeedMult, 0.04f, 1e-5f);
+    EXPECT_NEAR(a->mSkillExpReward_ExpPerAttemptCalc, 35.0f + a->mMinigame_BaseChanceOfSuccess * 11.0f * 10.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(a->mSkillExpReward_Base, 80.0f);
+    EXPECT_FLOAT_EQ(a->mMinigame_CurrentOneChanceOfSuccessMult, a->mMinigame_BaseChanceOfSuccess);
+    EXPECT_FLOAT_EQ(a->mBar_Threshold_TooLow, 0.18f);
+    EXPECT_FLOAT_EQ(a->mBar_Threshold_TooHigh, 0.88f);
+    if (a->mMinigame_BaseChanceOfSuccess < 1.0f) {
+        EXPECT_FLOAT_EQ(a->mMinigamePercChanger.mCurrent, 0.77f);
+        EXPECT_FLOAT_EQ(a->mMinigame_Cursor_MinAmount, 0.0f);
+    }
+    // A press lifts the target by 0.2 to 0.4 at full speed.
+    const float before = a->mMinigamePercChanger.mCurrent;
+    a->activityProcessAction();
+    EXPECT_GE(a->mMinigamePercChanger.mTarget, std::min(1.0f, before + 0.2f) - 1e-5f);
+    EXPECT_LE(a->mMinigamePercChanger.mTarget, std::min(1.0f, before + 0.4f) + 1e-5f);
+    EXPECT_FLOAT_EQ(a->mMinigamePercChanger.mSpeed, 1.0f);
+    stew->mDoesStack = true;
+}
