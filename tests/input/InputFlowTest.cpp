@@ -4,6 +4,7 @@
 #include "ambience/cAudioSFXBH.h"
 #include "entities/cEntityExtension_Automove.h"
 #include "entities/cPlayerData.h"
+#include "input/cJoypadDevice.h"
 #include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "saves/cPlatform.h"
@@ -206,6 +207,40 @@ TEST_F(InputTest, JoypadSticksGiveMovementAndCombat) {
         EXPECT_NEAR(main()->mCombatVector.x, c.wantCombat.x, 1e-5);
         EXPECT_NEAR(main()->mCombatVector.y, c.wantCombat.y, 1e-5);
     }
+}
+
+// A held trigger raises its bank's flag only while the seat's gate lets the hotbar grow; without a pad both rest.
+TEST_F(InputTest, TheBankFlagsFollowTheHeldTriggersWhileTheGateIsOpen) {
+    pf::Input::connectPad(0, "Pad");
+    pf::App::runFrames(1);
+    bindPadToMain(0);
+    cJoypadWrapper* pad = main()->mJoypadWrapper.get();
+    struct Case {
+        float l2, r2;
+        bool paused;
+        bool wantL2, wantR2;
+    };
+    for (const Case& c : {Case{1, 0, false, true, false}, Case{0, 1, false, false, true}, Case{1, 1, false, true, true},
+                          Case{1, 0, true, false, false}, Case{0, 0, false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << c.l2 << c.r2 << c.paused);
+        cGameTimer::mIsPausedOverall = c.paused;
+        pf::Input::setAxisOverride("Joypad_0_L2", c.l2);
+        pf::Input::setAxisOverride("Joypad_0_R2", c.r2);
+        pf::App::runFrames(2);
+        EXPECT_EQ(pad->mHotbar_IsHoldingBindButton_L2, c.wantL2);
+        EXPECT_EQ(pad->mHotbar_IsHoldingBindButton_R2, c.wantR2);
+        EXPECT_EQ(pad->isHoldingHotbarL1ORR1(), c.wantL2 || c.wantR2);
+    }
+    cGameTimer::mIsPausedOverall = false;
+    pf::Input::setAxisOverride("Joypad_0_L2", 1);
+    pf::App::runFrames(2);
+    ASSERT_TRUE(pad->mHotbar_IsHoldingBindButton_L2);
+    cJoypadDevice* device = pad->mJoypadDevice;
+    pad->mJoypadDevice = nullptr;
+    pad->updateButtons();
+    EXPECT_FALSE(pad->mHotbar_IsHoldingBindButton_L2) << "no pad, no bank";
+    pad->mJoypadDevice = device;
+    pf::Input::setAxisOverride("Joypad_0_L2", 0);
 }
 
 TEST_F(InputTest, RidingKeepsTheCombatVectorButNeverAttacks) {

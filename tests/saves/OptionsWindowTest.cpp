@@ -22,6 +22,7 @@
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUI_UserScale.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_Widgets.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadWrapper.h"
@@ -71,9 +72,7 @@ protected:
         c.setAsJoypad__(&pad, {0, 0}, true, false, false, false, false, false);
         return w->button_HandleClick(b, &c);
     }
-    bool settingsWritten() const {
-        return pf::Files::exists(pf::Files::dataPath(cConfigManager::CONFIG_FILENAME));
-    }
+    bool settingsWritten() const { return pf::Files::exists(pf::Files::dataPath(cConfigManager::CONFIG_FILENAME)); }
     static bool shown(const cGUIButton* b) { return b && b->isActive(); }
     static bool imageOn(const pf::Image* i) { return i && i->enabled(); }
 };
@@ -101,8 +100,7 @@ TEST_F(OptionsWindow, EverySwitchFlipsItsSettingAndItsToggleImageFollows) {
          &cWindow_Options::mToggleImage_Input_Vibration},
         {&cWindow_Options::mButton_Mobile_FloatingSticks, &cGameSettings::INPUT_TOUCH_FLOATINGTHUMBSTICKS, nullptr},
         {&cWindow_Options::mButton_Mobile_BatterySaver, &cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY, nullptr},
-        {&cWindow_Options::mCheckboxButton_BatterySaver, &cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY,
-         nullptr},
+        {&cWindow_Options::mCheckboxButton_BatterySaver, &cGameSettings::RULE_BATTERYSAVER_ENABLED_MOBILEONLY, nullptr},
     };
     for (const Case& c : cases) {
         cGUIButton* b = w->*c.button;
@@ -163,6 +161,12 @@ TEST_F(OptionsWindow, AJoypadStepsTheVolumeByAFifthAndWrapsAboveOne) {
     // A mouse press starts a drag instead and leaves the value alone.
     EXPECT_TRUE(click(w->mButton_Slider_SFX));
     EXPECT_NEAR(cGameSettings::AUDIO_VOLUMEMULT_SFX, 0.7f, 1e-4f);
+    cDragAndDropManager* drag = w->mLinkedPlayer->mDragAndDropManager;
+    ASSERT_NE(drag, nullptr);
+    EXPECT_TRUE(drag->mIsActive);
+    EXPECT_EQ(drag->mCurrentState, cDragAndDropManager::STATE_DRAGGINGFROM_SLIDER);
+    EXPECT_EQ(drag->mSource_GUIButtonSlider, w->mButton_Slider_SFX);
+    drag->setActive(false);
     // Opening shows the current volumes.
     w->setActive(false, true);
     cGameSettings::AUDIO_VOLUMEMULT_MUSIC = 0.25f;

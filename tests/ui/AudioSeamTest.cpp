@@ -9,15 +9,22 @@
 #include "ambience/cAudioSFXBH.h"
 #include "core/cSpawnManager.h"
 #include "entities/cCharacterData.h"
+#include "input/cInputManager.h"
+#include "input/cJoypadDevice.h"
 #include "minigames/cards/cCardGameManager.h"
 #include "platform/Audio.h"
+#include "platform/Image.h"
 #include "platform/Music.h"
+#include "platform/RectTransform.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "saves/cWindow_Options.h"
 #include "ui/cClickInfo.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_Widgets.h"
+#include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadExtension_Window.h"
 #include "ui/input/cJoypadWrapper.h"
 #include "world/cFadeManager.h"
 
@@ -121,6 +128,74 @@ TEST_F(AudioSeam, ACardMatchPlaysTheCardMusicAndTheMapsComesBackAfter) {
     EXPECT_EQ(after(1.05f), cAudioMusicBH::mMusic_Card) << "after the map music's one-second fade";
     cCardGameManager::request_Quit_Fulfil();
     EXPECT_EQ(after(1.05f), cAudioMusicBH::mMusic_Overworld);
+}
+
+// The joypad cursor's step, a press on a greyed button and a picked-up slider knob each sound their own group in
+// the mixer; a direction that goes nowhere is silent.
+TEST_F(AudioSeam, TheCursorsStepAGreyedPressAndAPickUpSoundTheirGroups) {
+    cJoypadDevice device(0);
+    cJoypadWrapper* pad = mSeat1->mInputManager_Mem->mJoypadWrapper.get();
+    pad->mJoypadDevice = &device;
+    pad->mIsUsingJoypad = true;
+    struct Restore {
+        cJoypadWrapper* pad;
+        ~Restore() { pad->mJoypadDevice = nullptr; }
+    } restore{pad};
+    TestWindow* w = window("pad");
+    w->joypad_CreateExtension(cJoypadExtension_Window::NAVIGATIONTYPE_PREBAKED);
+    cGUIButton* a = addButton(w, "a", {-100, 0}, {40, 20}, 0);
+    cGUIButton* b = addButton(w, "b", {100, 0}, {40, 20}, 0);
+    a->joypad_CreateExtension(0.8f, 0.6f)->setR(b);
+    b->joypad_CreateExtension(0.8f, 0.6f);
+    w->setActive(true, false);
+    pf::Object* track = pf::Object::create("slider", w->object());
+    track->addComponent<pf::RectTransform>()->setSizeDelta({200, 40});
+    pf::Object* knob = pf::Object::create("switch", track);
+    knob->addComponent<pf::RectTransform>()->setAnchoredPosition({-100, 0});
+    knob->addComponent<pf::Image>();
+    cGUIButton_Slider* slider = w->button_CreateFromUIImageTransform_AsSlider(track, 0, nullptr, nullptr, 1);
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        const char* file; // empty: silent
+    };
+    const std::vector<Case> cases = {
+        {"a step to the right", [&] { pad->guiNav_ProcessDirectionPress(1, 0, true); }, "Audio/SFX/gui_GUINavMove"},
+        {"a step that goes nowhere", [&] { pad->guiNav_ProcessDirectionPress(-1, 0, true); }, ""},
+        {"a step asked to be silent", [&] { pad->guiNav_ProcessDirectionPress(1, 0, false); }, ""},
+        {"Cross on a greyed button",
+         [&] {
+             a->mClickEnabled = false;
+             device.mButton_Cross->update_AsAlreadyCalculated(true);
+             cClickInfo info(mSeat1.get());
+             EXPECT_FALSE(pad->guiNav_CheckForClicks(&info));
+             device.mButton_Cross->update_AsAlreadyCalculated(false);
+             a->mClickEnabled = true;
+         },
+         "Audio/SFX/gui_ButtonClickDisabled"},
+        {"a knob picked up",
+         [&] {
+             cClickInfo info(mSeat1.get());
+             info.setAsMouse_LeftClick(slider->screenPosition());
+             mSeat1->mDragAndDropManager->setDrag_FromSlider(&info, slider);
+             mSeat1->mDragAndDropManager->setActive(false);
+         },
+         "Audio/SFX/gui_ButtonDrag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pad->guiNav_SetCurrentButton(a);
+        pf::Audio::resetVoices();
+        cAudioSFX::resetAllForTest();
+        c.run();
+        const std::vector<pf::Audio::VoiceReport> voices = pf::Audio::reportVoices();
+        if (*c.file == 0) {
+            EXPECT_TRUE(voices.empty());
+            continue;
+        }
+        ASSERT_EQ(voices.size(), 1u);
+        EXPECT_EQ(voices[0].path, c.file);
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "input/cInputManager.h"
 #include "input/cInputManagerButton.h"
 #include "input/cJoypadDevice.h"
+#include "input/cTouch.h"
 #include "items/ItemsFixture.h"
 #include "items/trade/cWindow_Enchanting.h"
 #include "menus/cWindow_Equipment.h"
@@ -24,13 +25,16 @@
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
+#include "story/cDialogueManager.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cGUI_UserScale.h"
 #include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/input/cGUIButton_Widgets.h"
 #include "ui/input/cJoypadWrapper.h"
+#include "world/cFadeManager.h"
 #include "world/cMapManager.h"
 
 namespace {
@@ -414,6 +418,241 @@ TEST_F(DragAndDrop, StartsAreRefusedWithoutAnItemOrAnAbleSeat) {
     cAbilityData passive;
     drag().setDrag_FromAbility(click.get(), &passive);
     EXPECT_FALSE(drag().mIsActive);
+}
+
+// A seat that is out of play, has nobody to control, is in a dialogue or is fading to black picks nothing up; a
+// slider's knob is the one thing it may still drag, and that drag shows no picture.
+TEST_F(DragAndDrop, ASeatThatCannotActPicksUpNothingButASliderKnob) {
+    cItem* b = world.give(berry, 2);
+    openOwn();
+    cGUIButton_InvSlot* from = slotOf(own, b);
+    pf::Object* track = pf::Object::create("slider", own->object());
+    track->addComponent<pf::RectTransform>()->setSizeDelta({200, 40});
+    pf::Object* knob = pf::Object::create("switch", track);
+    knob->addComponent<pf::RectTransform>()->setAnchoredPosition({-100, 0});
+    knob->addComponent<pf::Image>();
+    cGUIButton_Slider* slider = own->button_CreateFromUIImageTransform_AsSlider(track, 0, nullptr, nullptr, 1);
+    ASSERT_NE(slider, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void()> set, undo;
+    };
+    cEntity* hero = &world.hero;
+    const std::vector<Case> cases = {
+        {"out of play", [&] { world.seat->mIsActive_ = false; }, [&] { world.seat->mIsActive_ = true; }},
+        {"nobody to control", [&] { world.seat->mCurrentlyControllingEntity = nullptr; },
+         [&] { world.seat->mCurrentlyControllingEntity = hero; }},
+        {"a dialogue runs", [] { cDialogueManager::mCurrentState = cDialogueManager::STATE_PROCESSING_CURRENT; },
+         [] { cDialogueManager::mCurrentState = cDialogueManager::STATE_NULL; }},
+        {"fading to black", [] { cFadeManager::mCurrentState = cFadeManager::STATE_FADE_TOBLACK; },
+         [] { cFadeManager::mCurrentState = cFadeManager::STATE_NOTFADING_BUTPOTENTIALLYACTIVEFORGUI; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        click->setAsMouse_LeftClick(from->screenPosition());
+        drag().setDrag_FromInventory(click.get(), world.hero.mInventory, b, from);
+        EXPECT_FALSE(drag().mIsActive);
+        drag().setDrag_FromSlider(click.get(), slider);
+        EXPECT_TRUE(drag().mIsActive);
+        EXPECT_EQ(drag().mCurrentState, DnD::STATE_DRAGGINGFROM_SLIDER);
+        if (drag().mGUIImageDragging) {
+            EXPECT_FALSE(drag().mGUIImageDragging->enabled()) << "a knob has no picture";
+        }
+        drag().setActive(false);
+        c.undo();
+    }
+    click->setAsMouse_LeftClick(from->screenPosition());
+    drag().setDrag_FromInventory(click.get(), world.hero.mInventory, b, from);
+    EXPECT_TRUE(drag().mIsActive) << "able again";
+    drag().setActive(false);
+}
+
+// A knob dragged with the mouse follows the pointer while the button is held; letting go ends the drag and
+// changes nothing more. A touch drag ends only on its own finger's release.
+TEST_F(DragAndDrop, AKnobFollowsThePointerUntilLetGoAndATouchDropWaitsForItsFinger) {
+    // A manager of this case's GUI root, so its picture can be looked at.
+    auto fresh = std::make_unique<DnD>(world.seat);
+    struct Restore {
+        cPlayer* seat;
+        DnD* kept;
+        ~Restore() { seat->mDragAndDropManager = kept; }
+    } restore{world.seat, world.seat->mDragAndDropManager};
+    world.seat->mDragAndDropManager = fresh.get();
+    const float sfxBefore = cGameSettings::AUDIO_VOLUMEMULT_SFX;
+    pf::Object* track = pf::Object::create("slider", own->object());
+    track->addComponent<pf::RectTransform>()->setSizeDelta({200, 40});
+    pf::Object* knob = pf::Object::create("switch", track);
+    knob->addComponent<pf::RectTransform>()->setAnchoredPosition({-100, 0});
+    knob->addComponent<pf::Image>();
+    own->setActive(true, true);
+    cGUIButton_Slider* slider = own->button_CreateFromUIImageTransform_AsSlider(
+        track, cGUIButton_Slider::LINKEDVALUETPYE_SFXVOL, nullptr, nullptr, 1);
+    slider->recalcPixelSize();
+    cInputManager* in = world.seat->mInputManager_Mem.get();
+    const pf::Vec2 centre = slider->screenPosition();
+    const float half = slider->mPixelSizeHalf.x;
+    click->setAsMouse_LeftClick(centre);
+    drag().setDrag_FromSlider(click.get(), slider);
+    ASSERT_TRUE(drag().mIsActive);
+    in->mButton_MouseButtonLeft.update_AsAlreadyCalculated(true);
+    in->mMousePos_OrmetScreenPixels = {centre.x + half / 2, centre.y};
+    drag().updateWithDelta(1.0f / 60.0f);
+    EXPECT_NEAR(cGameSettings::AUDIO_VOLUMEMULT_SFX, 0.75f, 1e-3f);
+    in->mButton_MouseButtonLeft.update_AsAlreadyCalculated(false);
+    in->mMousePos_OrmetScreenPixels = {centre.x - half, centre.y};
+    drag().updateWithDelta(1.0f / 60.0f);
+    EXPECT_FALSE(drag().mIsActive);
+    EXPECT_NEAR(cGameSettings::AUDIO_VOLUMEMULT_SFX, 0.75f, 1e-3f) << "the release moves the knob no more";
+    cGameSettings::AUDIO_VOLUMEMULT_SFX = sfxBefore;
+
+    cItem* b = world.give(berry, 2);
+    openOwn();
+    cTouch finger(in), other(in);
+    finger.mIsActive = true;
+    finger.mPosition_OrmetScreenPixels = slotOf(own, b)->screenPosition();
+    cClickInfo touchClick(world.seat);
+    touchClick.setAsTouch(&finger);
+    drag().setDrag_FromInventory(&touchClick, world.hero.mInventory, b, slotOf(own, b));
+    ASSERT_TRUE(drag().mIsActive);
+    // The picture rides a little above the finger while it moves.
+    finger.mPosition_OrmetScreenPixels = {400, 300};
+    drag().updateWithDelta(1.0f / 60.0f);
+    EXPECT_EQ(drag().mCurrentDragPosition, (pf::Vec2{400, 300}));
+    ASSERT_NE(drag().mGUIImageDragging, nullptr);
+    const pf::Vec2 image = drag().mGUIImageDragging->object()->getComponent<pf::RectTransform>()->worldPosition();
+    EXPECT_FLOAT_EQ(image.y, 300 + 720.0f * cGameSettings::INPUT_TOUCH_DRAGANDDROP_GRAPHICOFFSET_PERCENTH_Y);
+    drag().processDrop(&other, {5, 5});
+    EXPECT_TRUE(drag().mIsActive) << "another finger's release is not this drag's";
+    EXPECT_TRUE(b->mPooled_IsActive);
+    drag().processDrop(&finger, {5, 5});
+    EXPECT_FALSE(drag().mIsActive);
+    EXPECT_FALSE(b->mPooled_IsActive) << "let go outside every window: on the ground";
+}
+
+// A worn ring dragged onto the other ring slot moves there; onto a slot it cannot fill nothing happens; onto the
+// inventory it comes off.
+TEST_F(DragAndDrop, AWornRingMovesBetweenSlotsAndComesOffOverTheInventory) {
+    cItem* mine = world.give(ring);
+    ASSERT_TRUE(
+        cGameChanger::equip_RequestEquipItem(mine, &world.hero, DBEquipSlotBH::ID_RING_0, false, false, false, false));
+    equipment->setActive(true, true);
+    equipment->syncToPlayer();
+    const auto pickUp = [&] {
+        auto* from = dynamic_cast<cGUIButton_InvSlot*>(equipment->getSlotButton(mine->mEquippedToSlot));
+        ASSERT_NE(from, nullptr);
+        click->setAsMouse_LeftClick(from->screenPosition());
+        drag().setDrag_FromEquipment(click.get(), mine, from);
+        ASSERT_TRUE(drag().mIsActive);
+    };
+    struct Case {
+        const char* what;
+        int ontoSlot; // -1: the inventory window
+        int wantSlot; // -1: taken off
+    };
+    for (const Case& c : {Case{"the next ring slot", DBEquipSlotBH::ID_RING_0 + 1, DBEquipSlotBH::ID_RING_0 + 1},
+                          Case{"the hand slot", DBEquipSlotBH::ID_HAND_F, DBEquipSlotBH::ID_RING_0 + 1},
+                          Case{"the inventory", -1, -1}}) {
+        SCOPED_TRACE(c.what);
+        pickUp();
+        if (c.ontoSlot >= 0) {
+            drag().mCurrentDragPosition = equipment->getSlotButton(c.ontoSlot)->screenPosition();
+        } else {
+            openOwn();
+            drag().mCurrentDragPosition = slot(own, 0)->screenPosition();
+        }
+        drag().processDrop();
+        EXPECT_EQ(mine->mEquippedToSlot, c.wantSlot);
+        EXPECT_TRUE(mine->mPooled_IsActive);
+        equipment->syncToPlayer();
+    }
+}
+
+// A gem picked up from its enchanting slot goes out of the window when let go outside it or over the inventory,
+// and trades places with the gem of another slot it is let go on. An empty slot picks up nothing, neither as an
+// enchanting nor as a crafting source.
+TEST_F(DragAndDrop, AGemPickedFromItsEnchantingSlotLeavesOrMovesWhereItIsLetGo) {
+    cItem* myGem = world.give(gem);
+    cItem* otherGem = world.give(gem);
+    enchanting->setActive(true, true);
+    cGUIButton_InvSlot* first = enchanting->mGemSlots[0].mButtonInvSlot;
+    cGUIButton_InvSlot* second = enchanting->mGemSlots[1].mButtonInvSlot;
+    drag().setDrag_FromEnchanting(click.get(), second);
+    EXPECT_FALSE(drag().mIsActive) << "an empty slot";
+    drag().setDrag_FromCrafting(click.get(), second);
+    EXPECT_FALSE(drag().mIsActive) << "no item type";
+    struct Case {
+        const char* what;
+        std::function<pf::Vec2()> at;
+        int wantSlot; // -1: out of the window
+    };
+    const std::vector<Case> cases = {
+        {"outside every window",
+         [] {
+             return pf::Vec2{5, 5};
+         },
+         -1},
+        {"onto the next gem slot", [&] { return second->screenPosition(); }, 1},
+        {"over the inventory",
+         [&] {
+             openOwn();
+             return slot(own, 0)->screenPosition();
+         },
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enchanting->addGeneralItemToWindow(myGem, first, true);
+        enchanting->addGeneralItemToWindow(otherGem, second, true);
+        ASSERT_EQ(enchanting->mGemSlots[0].mLinkedItem, myGem);
+        ASSERT_EQ(enchanting->mGemSlots[1].mLinkedItem, otherGem);
+        click->setAsMouse_LeftClick(first->screenPosition());
+        enchanting->button_HandleClick(first, click.get());
+        ASSERT_TRUE(drag().mIsActive);
+        EXPECT_EQ(drag().mCurrentState, DnD::STATE_DRAGGINGFROM_ENCHANTING);
+        drag().mCurrentDragPosition = c.at();
+        drag().processDrop();
+        EXPECT_FALSE(drag().mIsActive);
+        EXPECT_EQ(enchanting->isItemBeingUsedInAnySlot(myGem), c.wantSlot >= 0);
+        if (c.wantSlot >= 0) {
+            EXPECT_EQ(enchanting->mGemSlots[size_t(c.wantSlot)].mLinkedItem, myGem);
+        }
+        EXPECT_TRUE(enchanting->isItemBeingUsedInAnySlot(otherGem));
+        enchanting->notifyAboutToBeRemoved(myGem, true);
+        enchanting->notifyAboutToBeRemoved(otherGem, true);
+        own->setActive(false, true);
+    }
+    EXPECT_TRUE(myGem->mPooled_IsActive) << "the gem stays carried throughout";
+}
+
+// An item used up or gone while it was being dragged drops nowhere: not on the ground, not on another slot.
+TEST_F(DragAndDrop, AnItemGoneWhileDraggedIsDroppedNowhere) {
+    for (bool usedUp : {true, false}) {
+        SCOPED_TRACE(usedUp ? "quantity 0" : "no longer active");
+        cItem* b = world.give(usedUp ? berry : arrows, 2);
+        openOwn();
+        cGUIButton_InvSlot* from = slotOf(own, b);
+        const int at = b->mInventory_SlotPosition;
+        for (pf::Vec2 to : {pf::Vec2{5, 5}, slot(own, 20)->screenPosition()}) {
+            click->setAsMouse_LeftClick(from->screenPosition());
+            b->mQuantity = 2;
+            b->mPooled_IsActive = true;
+            drag().setDrag_FromInventory(click.get(), world.hero.mInventory, b, from);
+            ASSERT_TRUE(drag().mIsActive);
+            if (usedUp)
+                b->mQuantity = 0;
+            else
+                b->mPooled_IsActive = false;
+            drag().mCurrentDragPosition = to;
+            drag().processDrop();
+            EXPECT_FALSE(drag().mIsActive);
+            EXPECT_EQ(b->mInventory_SlotPosition, at) << "it keeps its slot";
+            EXPECT_EQ(cMapManager::mMapInventory[MAP]->getQuantity(usedUp ? berry : arrows), 0)
+                << "nothing on the ground";
+        }
+        b->mQuantity = 2;
+        b->mPooled_IsActive = true;
+    }
 }
 
 } // namespace

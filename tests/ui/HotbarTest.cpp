@@ -16,8 +16,10 @@
 #include "combat/cAbilityData.h"
 #include "core/cGameTimer.h"
 #include "input/cInputManager.h"
+#include "input/cJoypadDevice.h"
 #include "input/cTouch.h"
 #include "items/ItemsFixture.h"
+#include "menus/cWindow_Inventory_Player.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "platform/Image.h"
@@ -519,6 +521,57 @@ TEST_F(Hotbar, ADraggedSlotIsUsedByATapClearedOffTheBarAndSwappedOnIt) {
     from.setAsMouse_LeftClick(button(5)->screenPosition());
     world.seat->mDragAndDropManager->setDrag_FromHotbar(&from, window, button(5));
     EXPECT_FALSE(world.seat->mDragAndDropManager->mIsActive);
+}
+
+// With a bank key held, a face button or D-pad direction uses that bank's slot while no menu is open; with the
+// inventory open it binds the item the joypad cursor is on, and with the cursor elsewhere or off it binds nothing.
+TEST_F(Hotbar, ABankKeyWithAPadButtonUsesItsSlotOrBindsTheFocusedItem) {
+    window->setActive(true, false);
+    world.seat->mIsActive_ = true;
+    cJoypadDevice device(0);
+    cJoypadWrapper* pad = world.seat->mInputManager_Mem->mJoypadWrapper.get();
+    pad->mJoypadDevice = &device;
+    pad->mIsUsingJoypad = true;
+    struct Restore {
+        cJoypadWrapper* pad;
+        ~Restore() { pad->mJoypadDevice = nullptr; }
+    } restore{pad};
+    struct Use {
+        int index;
+        bool l2, r2;
+        int wantSlot;
+    };
+    for (const Use& c : {Use{2, true, false, 12}, Use{2, false, true, 20}, Use{0, true, true, 10},
+                         Use{7, false, true, 25}, Use{3, false, false, 3}}) {
+        SCOPED_TRACE(c.wantSlot);
+        cGameChanger::hotbar_RequestSet(window, button(c.wantSlot), world.give(potion(), 3), nullptr, true);
+        actions.mSeen.clear();
+        pad->hotbar_HandleClicked(c.index, c.l2, c.r2);
+        EXPECT_FALSE(actions.mSeen.empty()) << "the bank slot is used";
+        slot(c.wantSlot)->reset();
+    }
+    cWindow_Inventory_Player* inv = cWindow_Inventory_Player::createInScene(false, cGUITemplates::windowParent());
+    inv->mLinkedPlayer = world.seat;
+    world.seat->mPlayerWindow->mWindow_Inventory_Player = inv;
+    cItemData* kind = potion();
+    cItem* carried = world.give(kind, 2);
+    inv->syncToInventory(world.hero.mInventory, true, "Inventory", nullptr);
+    ASSERT_TRUE(cGUIManager::mWindowContainer_AreAnyNonCriticalWindowsOpen);
+    cGUIButton_InvSlot* on = nullptr;
+    for (cGUIButton_InvSlot* b : inv->mButton_InventorySlot)
+        if (b->mLinkedItem == carried) on = b;
+    ASSERT_NE(on, nullptr);
+    pad->guiNav_SetCurrentButton(on);
+    actions.mSeen.clear();
+    pad->hotbar_HandleClicked(1, true, false);
+    EXPECT_TRUE(actions.mSeen.empty()) << "with a menu open nothing is used";
+    EXPECT_EQ(slot(11)->mLinkedItemData, kind);
+    slot(11)->reset();
+    pad->guiNav_SetActive(false);
+    pad->hotbar_HandleClicked(1, true, false);
+    EXPECT_FALSE(slot(11)->hasValidLinkedData()) << "with the cursor off nothing is bound";
+    inv->setActive(false, true);
+    world.seat->mPlayerWindow->mWindow_Inventory_Player = nullptr;
 }
 
 } // namespace

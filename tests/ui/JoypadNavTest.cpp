@@ -2,8 +2,11 @@
 
 #include <optional>
 
+#include "core/cSpawnManager.h"
 #include "input/cInputManager.h"
 #include "input/cJoypadDevice.h"
+#include "platform/Templates.h"
+#include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadExtension_Window.h"
 #include "ui/input/cJoypadWrapper.h"
@@ -15,7 +18,9 @@ class NavWindow : public TestWindow {
 public:
     cGUIButton* mDefault = nullptr;
     int mCancels = 0;
+    std::vector<std::pair<cGUIButton*, pf::Vec2>> mHovers;
     cGUIButton* joypad_GetDefaultButtonFromJoypadComeIntoScope(bool, bool) override { return mDefault; }
+    void button_HandleNewHoverFromJoypad(cGUIButton* b, pf::Vec2 p) override { mHovers.emplace_back(b, p); }
     void button_HandleCancelOrBackRequest(cClickInfo*) override { mCancels++; }
 };
 
@@ -43,6 +48,7 @@ public:
     // The focus cases reach these from their case table.
     using GUIFixture::mSeat2;
     cJoypadWrapper* pad() { return mSeat1->mInputManager_Mem->mJoypadWrapper.get(); }
+    cJoypadDevice* device() { return mPad.get(); }
 
 protected:
     NavWindow* navWindow(const std::string& name, int navType = cJoypadExtension_Window::NAVIGATIONTYPE_PREBAKED,
@@ -406,6 +412,8 @@ TEST_F(JoypadNav, FaceButtonsClickTheFocusedButton) {
         {"L1 clicks whatever the button's state", false, &cJoypadDevice::mButton_L1_, true, true, false},
         {"Triangle clicks", true, &cJoypadDevice::mButton_Triangle, true, true, false},
         {"Circle is consumed though the window ignores it", true, &cJoypadDevice::mButton_Circle, true, false, false},
+        {"Square drags", true, &cJoypadDevice::mButton_Square, true, true, false},
+        {"R1 clicks whatever the button's state", false, &cJoypadDevice::mButton_R1_, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -423,6 +431,10 @@ TEST_F(JoypadNav, FaceButtonsClickTheFocusedButton) {
             EXPECT_EQ(info.mJoypad, pad());
             EXPECT_EQ(info.mJoypad_Submit, key == mPad->mButton_Cross);
             EXPECT_EQ(info.mJoypad_L1, key == mPad->mButton_L1_);
+            EXPECT_EQ(info.mJoypad_R1, key == mPad->mButton_R1_);
+            EXPECT_EQ(info.mJoypad_Drag, key == mPad->mButton_Square);
+            EXPECT_EQ(info.mJoypad_Triangle, key == mPad->mButton_Triangle);
+            EXPECT_EQ(info.mScreenPixelPosition, pad()->mGUINav_CurrentPosition);
         }
         if (key == mPad->mButton_Circle) {
             EXPECT_EQ(w->mCancels, 1);
@@ -449,4 +461,159 @@ TEST_F(JoypadNav, ABrokenLinkLogsAndMovesNothing) {
     EXPECT_EQ(pad()->mGUINav_CurrentWindow, nullptr);
     EXPECT_EQ(pad()->mGUINav_CurrentButton, nullptr);
     EXPECT_EQ(pad()->mGUINav_GameObject, nullptr);
+}
+
+// A cursor that appears jumps onto its button's anchor, fades in shortly after, then trails its point; each frame
+// the window hears which button the cursor is on, except while the touch screen hides it.
+TEST_F(JoypadNav, AShownCursorJumpsToItsButtonFadesInAndTrailsItsPoint) {
+    if (!pf::Templates::exists(cGUITemplates::TEMPLATE_JOYPADCURSOR))
+        pf::Templates::registerTemplate(cGUITemplates::TEMPLATE_JOYPADCURSOR,
+                                        [] { return cGUITemplates::buildJoypadCursor(); });
+    cSpawnManager::mPrefab_GUI_JoypadCursor = cGUITemplates::TEMPLATE_JOYPADCURSOR;
+    struct Restore {
+        ~Restore() { cSpawnManager::mPrefab_GUI_JoypadCursor.clear(); }
+    } restore;
+    NavWindow* w = navWindow("shown");
+    w->mDefault = at(w, {300, 300});
+    cGUIButton* far = at(w, {700, 200});
+    w->setActive(true, true);
+    pf::Object* cursor = pad()->mGUINav_GameObject;
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_TRUE(cursor->activeInHierarchy());
+    ASSERT_NE(cursor->parent(), nullptr);
+    EXPECT_EQ(cursor->parent()->name(), cGUITemplates::JOYPADCURSOR_NAME);
+    cGUIModule_CanvasGroupFader* fader = pad()->mGUINav_CanvasFader;
+    ASSERT_NE(fader, nullptr);
+    ASSERT_NE(pad()->mGUINav_Image, nullptr);
+    EXPECT_FLOAT_EQ(fader->mPercChanger_PageOpacity.mCurrent, 0.0f) << "hidden at once";
+    EXPECT_FLOAT_EQ(fader->mPercChanger_PageOpacity.mTarget, 1.0f);
+    EXPECT_FLOAT_EQ(fader->mDelayTime, 0.15f);
+    EXPECT_FLOAT_EQ(fader->mPercChanger_PageOpacity.mSpeed, cGameSettings::GUI_CANVASFADER_DEFAULT_SPEED * 0.7f);
+    EXPECT_EQ(pad()->guiNav_GetDrawnPosition(), pad()->mGUINav_CurrentPosition) << "it jumps, it does not glide in";
+    ASSERT_FALSE(w->mHovers.empty());
+    EXPECT_EQ(w->mHovers.back().first, w->mDefault);
+
+    const pf::Vec2 from = pad()->guiNav_GetDrawnPosition();
+    pad()->guiNav_SetCurrentButton(far);
+    const pf::Vec2 to = pad()->mGUINav_CurrentPosition;
+    w->mHovers.clear();
+    frame({}, 1.0f / 60.0f);
+    const pf::Vec2 step = pad()->guiNav_GetDrawnPosition();
+    EXPECT_GT(step.x, from.x);
+    EXPECT_LT(step.x, to.x) << "one smoothing step covers part of the way";
+    ASSERT_EQ(w->mHovers.size(), 1u);
+    EXPECT_EQ(w->mHovers[0].first, far);
+    EXPECT_EQ(w->mHovers[0].second, to);
+    for (int f = 0; f < 60; f++)
+        frame({}, 1.0f / 60.0f);
+    EXPECT_NEAR(pad()->guiNav_GetDrawnPosition().x, to.x, 0.5f);
+    EXPECT_NEAR(pad()->guiNav_GetDrawnPosition().y, to.y, 0.5f);
+
+    pad()->guiNav_SetHiddenAndInactiveWhilstTouchIsBeingUsed(true);
+    w->mHovers.clear();
+    frame({}, 1.0f / 60.0f);
+    EXPECT_TRUE(w->mHovers.empty()) << "no hover while the touch screen hides the cursor";
+    pad()->guiNav_SetHiddenAndInactiveWhilstTouchIsBeingUsed(false);
+}
+
+// What the cursor does with no pad, a critical window, a scene change and the first touch of a pad.
+TEST_F(JoypadNav, TheCursorGoesOffWithoutItsPadAndAcrossASceneChange) {
+    struct Case {
+        const char* name;
+        std::function<void(JoypadNav&, NavWindow*, NavWindow*)> run;
+        bool wantOn;
+        int wantWindow; // 0 none, 1 a, 2 the box
+    };
+    const std::vector<Case> cases = {
+        {"a pad taken away turns the cursor off at the next update",
+         [](JoypadNav& t, NavWindow* a, NavWindow*) {
+             a->setActive(true, true);
+             t.pad()->mJoypadDevice = nullptr;
+             t.pad()->guiNav_Update();
+             t.pad()->mJoypadDevice = t.device();
+         },
+         false, 1},
+        {"the critical box opened over a window takes focus",
+         [](JoypadNav&, NavWindow* a, NavWindow* box) {
+             a->setActive(true, true);
+             box->setActive(true, true);
+         },
+         true, 2},
+        {"before a scene change the cursor goes off",
+         [](JoypadNav& t, NavWindow* a, NavWindow*) {
+             a->setActive(true, true);
+             t.pad()->sceneChange_PrepareForSceneChange();
+         },
+         false, 1},
+        {"a direction with no window focused looks for one",
+         [](JoypadNav& t, NavWindow* a, NavWindow*) {
+             a->setActive(true, false);
+             t.pad()->guiNav_ProcessDirectionPress(1, 0, true);
+         },
+         true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NavWindow* a = navWindow("A");
+        NavWindow* box =
+            navWindow("box", cJoypadExtension_Window::NAVIGATIONTYPE_PREBAKED, cWindow::WINDOWTYPE_CRITICAL);
+        a->mDefault = at(a, {300, 300});
+        box->mDefault = at(box, {640, 360});
+        c.run(*this, a, box);
+        const cWindow* want[] = {nullptr, a, box};
+        EXPECT_EQ(pad()->guiNav_IsActive(), c.wantOn);
+        EXPECT_EQ(pad()->mGUINav_CurrentWindow, want[c.wantWindow]);
+        for (NavWindow* w : {a, box})
+            w->setActive(false, false);
+        pad()->guiNav_ProcessComeIntoScope_ForceLookForNew(false);
+    }
+    // After the scene change the cursor sits, off and unscaled, in the new scene's container.
+    pf::Object* container = pf::Object::find(cGUITemplates::JOYPADCURSOR_NAME);
+    ASSERT_NE(container, nullptr);
+    pad()->sceneChange_ResyncFromSceneChange();
+    ASSERT_NE(pad()->mGUINav_GameObject, nullptr);
+    EXPECT_EQ(pad()->mGUINav_GameObject->parent(), container);
+    EXPECT_FALSE(pad()->mGUINav_GameObject->activeSelf());
+    EXPECT_FLOAT_EQ(pad()->mGUINav_GameObject->localScale().x, 1.0f);
+    // Any use of the pad makes it the seat's latest input method, every time.
+    cInputManager* in = mSeat1->mInputManager_Mem.get();
+    for (bool using_ : {true, false}) {
+        pad()->mIsUsingJoypad = using_;
+        in->mMostRecentlyUsedInputMethod = cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB;
+        pad()->setIsUsingJoypad(true);
+        EXPECT_EQ(in->mMostRecentlyUsedInputMethod, cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD) << using_;
+        EXPECT_TRUE(pad()->mIsUsingJoypad);
+    }
+}
+
+// The extension a button or window already has is the one it keeps; the window's way of navigating and the
+// button's own override choose between the links and the search.
+TEST_F(JoypadNav, ANavigationTypeOrOverrideChoosesBetweenLinksAndSearch) {
+    NavWindow* baked = navWindow("baked");
+    cGUIButton* a = at(baked, {500, 300});
+    cGUIButton* near = at(baked, {560, 300});
+    cGUIButton* linked = at(baked, {900, 300});
+    EXPECT_EQ(a->joypad_CreateExtension(0.1f, 0.2f), a->mExtension_Joypad);
+    EXPECT_FLOAT_EQ(a->mExtension_Joypad->mAnchorX, A) << "a second create keeps the first anchor";
+    EXPECT_EQ(baked->joypad_CreateExtension(cJoypadExtension_Window::NAVIGATIONTYPE_CALCULATENEAREST),
+              baked->mExtension_Joypad);
+    EXPECT_EQ(baked->mExtension_Joypad->mNavigationType, cJoypadExtension_Window::NAVIGATIONTYPE_PREBAKED);
+    cJoypadExtension_Button* j = a->mExtension_Joypad;
+    j->setButtons(near, near, near, linked);
+    EXPECT_EQ(j->getNewButtonFromDir(1, 0), linked);
+    j->mOverride_CalculateNearest = true;
+    EXPECT_EQ(j->getNewButtonFromDir(1, 0), near) << "the button's own override always searches";
+    j->mOverride_CalculateNearest = false;
+    baked->mExtension_Joypad->mNavigationType = cJoypadExtension_Window::NAVIGATIONTYPE_CALCULATENEAREST;
+    EXPECT_EQ(j->getNewButtonFromDir(1, 0), near) << "a calculate-nearest window ignores the links";
+    baked->mExtension_Joypad->mNavigationType = 7;
+    EXPECT_EQ(j->getNewButtonFromDir(1, 0), nullptr) << "an unknown way of navigating finds nothing";
+    baked->mExtension_Joypad->mNavigationType = cJoypadExtension_Window::NAVIGATIONTYPE_PREBAKED;
+    // The two-button form with a travel list is none when its first button is none.
+    const std::vector<cWindow*> right;
+    j->setR(right, static_cast<cGUIButton*>(nullptr), linked);
+    EXPECT_TRUE(j->mButtonR.empty());
+    EXPECT_EQ(j->mTravelToWindowR, &right) << "the list is kept, not copied";
+    j->setButtons(nullptr, nullptr, nullptr, nullptr);
+    EXPECT_TRUE(j->mButtonU.empty() && j->mButtonD.empty() && j->mButtonL.empty());
 }

@@ -9,11 +9,14 @@
 #include "core/cColor.h"
 #include "entities/cCharacterData.h"
 #include "entities/cPlayer.h"
+#include "input/cInputManager.h"
 #include "items/ItemsFixture.h"
 #include "items/trade/DBShop.h"
 #include "items/trade/cShopData.h"
 #include "items/trade/cWindow_Shop.h"
 #include "items/trade/cWindow_ShopConfirm.h"
+#include "menus/cWindow_Drop.h"
+#include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/Label.h"
 #include "platform/RectTransform.h"
@@ -26,6 +29,7 @@
 #include "ui/input/cGUIButtonCollection_ShopSlot.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadWrapper.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
@@ -427,6 +431,62 @@ TEST_F(ShopWindow, TheShopAndItsConfirmationAreDrawn) {
     EXPECT_LE(confirm.x + confirm.w, inventory.x) << "the confirmation covers the inventory";
     EXPECT_GE(confirm.x, 0.0f);
     pf::RichText::reset();
+}
+
+// From the seat's own inventory: an item let go over the shop asks to sell it. A pad drag beside an open shop has
+// the shop for a target and brings no drop window; with the inventory alone it does, and the drop window goes
+// with the drag. A dragged piece of equipment brings up the equipment window.
+TEST_F(ShopWindow, AnItemLetGoOverTheShopAsksToSellItAndAPadDragBringsTheDropWindowOnlyWithoutAShop) {
+    world.seat->mIsActive_ = true;
+    cItemData* berry = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Berry");
+    berry->mShopPrice = 20;
+    cItem* mine = world.give(berry, 2);
+    cItem* ring = world.give(ItemWorld::equipment("Ring", DBEquipSlotBH::ID_RING_0));
+    use();
+    cWindow_Inventory_Player* inv = set->mWindow_Inventory_Player;
+    ASSERT_TRUE(set->mWindow_Shop->mIsActive && inv->mIsActive);
+    inv->syncToInventory();
+    const auto slotOf = [&](const cItem* item) -> cGUIButton_InvSlot* {
+        for (cGUIButton_InvSlot* b : inv->mButton_InventorySlot)
+            if (b->mLinkedItem == item) return b;
+        return nullptr;
+    };
+    ASSERT_NE(slotOf(mine), nullptr);
+    cDragAndDropManager& drag = *world.seat->mDragAndDropManager;
+    cJoypadWrapper* pad = world.seat->mInputManager_Mem->mJoypadWrapper.get();
+    cClickInfo byPad(world.seat);
+    byPad.setAsJoypad__(pad, slotOf(mine)->screenPosition(), false, true, false, false, false, false);
+    drag.setDrag_FromInventory(&byPad, world.hero.mInventory, mine, slotOf(mine));
+    ASSERT_TRUE(drag.mIsActive);
+    ASSERT_NE(set->mWindow_Drop, nullptr);
+    EXPECT_FALSE(set->mWindow_Drop->mIsActive) << "the shop is the target beside it";
+    drag.setActive(false);
+
+    cClickInfo& press = click(world.seat, slotOf(mine)->screenPosition());
+    drag.setDrag_FromInventory(&press, world.hero.mInventory, mine, slotOf(mine));
+    ASSERT_TRUE(drag.mIsActive);
+    drag.mCurrentDragPosition = set->mWindow_Shop->mButton_Backdrop->screenPosition();
+    drag.processDrop();
+    EXPECT_TRUE(set->mWindow_ShopConfirm->mIsActive) << "the sale waits for its confirmation";
+    EXPECT_EQ(world.hero.mInventory->getQuantity(berry), 2);
+    set->mWindow_ShopConfirm->setActive(false, true);
+    set->mWindow_Shop->setActive(false, true);
+
+    inv->syncToInventory(world.hero.mInventory, true, "Inventory", nullptr);
+    ASSERT_TRUE(inv->mIsActive);
+    byPad.setAsJoypad__(pad, slotOf(mine)->screenPosition(), false, true, false, false, false, false);
+    drag.setDrag_FromInventory(&byPad, world.hero.mInventory, mine, slotOf(mine));
+    EXPECT_TRUE(set->mWindow_Drop->mIsActive);
+    drag.setActive(false);
+    EXPECT_FALSE(set->mWindow_Drop->mIsActive) << "every end of a drag closes it";
+
+    ASSERT_NE(slotOf(ring), nullptr);
+    ASSERT_FALSE(set->mWindow_Equipment->mIsActive);
+    drag.setDrag_FromInventory(&click(world.seat, slotOf(ring)->screenPosition()), world.hero.mInventory, ring,
+                               slotOf(ring));
+    EXPECT_TRUE(set->mWindow_Equipment->mIsActive);
+    EXPECT_TRUE(inv->mIsActive);
+    drag.setActive(false);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "GUIFixture.h"
 #include "core/cGameTimer.h"
+#include "entities/cPlayerData.h"
+#include "items/ItemsFixture.h"
 #include "items/cInventory.h"
 #include "items/cItem.h"
 #include "items/cItemData.h"
@@ -11,6 +14,7 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/RectTransform.h"
+#include "platform/Sprite.h"
 #include "rules/cAction.h"
 #include "saves/cGUIButton_GameSaveSlot.h"
 #include "story/cPOIData.h"
@@ -231,4 +235,131 @@ TEST_F(Widgets, MapCursorsScaleFromTheFirstMarkersTemplateScale) {
     // Without an animation player a named animation changes nothing.
     second->setAnimation("pulse");
     cGUIButton_MapCursor::mInitialScaleBeenSetYet = false;
+}
+
+// What each way of filling a slot shows and which links it leaves: the carried total for an item outside every
+// inventory, a red count for an ingredient the player lacks, a rank in gold, the enchanting and bar forms' links.
+TEST_F(Widgets, EachWayOfFillingASlotShowsItsCountAndKeepsItsLinks) {
+    itemsfixture::ItemWorld world;
+    pf::Object* o = cGUIButton_InvSlot::buildTemplate(mOwner->object(), "slot", {0, 0}, 80);
+    cGUIButton_InvSlot* slot = mOwner->button_CreateFromUIImageTransform_AsInvSlot(o, nullptr, 1);
+    cItemData* berry = itemsfixture::ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Berry");
+    world.give(berry, 4);
+    world.give(berry, 3);
+    cItem loose(nullptr, 0);
+    loose.mItemData = berry;
+    loose.mQuantity = 2;
+    const pf::Color32 white = cGameSettings::COLOR_ITEM_QUANTITY.toColor32();
+    const pf::Color32 red = cColor::mColor_Text_Red.mColor.toColor32();
+    const pf::Color32 gold = cColor::mOrmetColor_Text_Gold.toColor32();
+    struct Case {
+        const char* what;
+        std::function<void()> fill;
+        std::string wantText;
+        std::optional<pf::Color32> wantColour;
+    };
+    const std::vector<Case> cases = {
+        {"outside every inventory, the carried total", [&] { slot->setFromItem(&loose, world.data(), false); }, "7",
+         white},
+        {"outside every inventory and forced, its own", [&] { slot->setFromItem(&loose, world.data(), true); }, "2",
+         white},
+        {"outside every inventory without a player, blank", [&] { slot->setFromItem(&loose, nullptr, false); }, "",
+         std::nullopt},
+        {"an ingredient the player lacks", [&] { slot->setFromItemData_Crafting(berry, 9, false, false); }, "9", red},
+        {"an ingredient the player has", [&] { slot->setFromItemData_Crafting(berry, 2, false, true); }, "2", white},
+        {"an ingredient shown blank", [&] { slot->setFromItemData_Crafting(berry, 2, true, true); }, "", std::nullopt},
+        {"a rank", [&] { slot->setQuantity_AsRank(2); }, "+3", gold},
+        {"an enchanting item", [&] { slot->setFromItem_Enchanting(&loose); }, "", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        slot->mText_Quantity->setText("stale");
+        c.fill();
+        EXPECT_EQ(slot->mText_Quantity->text(), c.wantText);
+        if (c.wantColour) {
+            EXPECT_EQ(slot->mText_Quantity->color().r, c.wantColour->r);
+            EXPECT_EQ(slot->mText_Quantity->color().g, c.wantColour->g);
+            EXPECT_EQ(slot->mText_Quantity->color().b, c.wantColour->b);
+        }
+    }
+    slot->setFromItemData_Crafting(berry, 1, false, true);
+    EXPECT_EQ(slot->mLinkedItem, nullptr);
+    EXPECT_EQ(slot->mLinkedItemData, berry);
+    slot->setFromItem_Enchanting(&loose);
+    EXPECT_EQ(slot->mLinkedItem, &loose);
+    EXPECT_EQ(slot->mLinkedItemData, nullptr);
+    slot->setFromItemData_Hotbar(berry, world.data(), 5, true, true);
+    EXPECT_EQ(slot->mLinkedItem, &loose) << "the bar form leaves the item link to its window";
+    EXPECT_EQ(slot->mLinkedItemData, berry);
+    EXPECT_TRUE(slot->mImage_Equipped->object()->activeSelf());
+    EXPECT_EQ(slot->mText_Quantity->text(), "5");
+    slot->setFromItem(&loose, nullptr, false);
+    EXPECT_EQ(slot->mLinkedItemData, nullptr);
+    // The player's time left on the kind, out of the kind's own cooldown.
+    berry->mCooldown_DelayMS = 4;
+    auto& left = world.data()->mCooldown_TimeLeft;
+    if (left.size() <= static_cast<size_t>(berry->mIndexInDatabase))
+        left.resize(static_cast<size_t>(berry->mIndexInDatabase) + 1, 0.0f);
+    left[static_cast<size_t>(berry->mIndexInDatabase)] = 2;
+    slot->setFromItem(&loose, world.data(), false);
+    ASSERT_TRUE(slot->mCooldown->object()->activeSelf());
+    EXPECT_FLOAT_EQ(slot->mCooldown->object()->localScale().y, slot->mCooldown->mOriginalScale.y * 0.5f);
+    slot->setFromItem(&loose, nullptr, false);
+    EXPECT_FALSE(slot->mCooldown->object()->activeSelf()) << "without a player, no cooldown";
+    // A slot built without its cooldown, picture or count children fills without them.
+    pf::Object* bare = pf::Object::create("bareSlot", mOwner->object());
+    bare->addComponent<pf::RectTransform>()->setSizeDelta({40, 40});
+    cGUIButton_InvSlot* plain = mOwner->button_CreateFromUIImageTransform_AsInvSlot(bare, nullptr, 1);
+    EXPECT_EQ(plain->mCooldown, nullptr);
+    plain->setFromItem(&loose, world.data(), true);
+    plain->setCooldown_AsFull_DontUpdate();
+    plain->setQuantity_AsRank(1);
+    EXPECT_EQ(plain->mIndexInGUISlot, -1);
+}
+
+// A toggle's end pictures colour the images directly under them too; a sideways overlay shrinks across; a marker
+// takes the picture it is given.
+TEST_F(Widgets, ToggleChildrenTakeTheirSidesColourAndASidewaysCooldownShrinksAcross) {
+    pf::Object* o = track(100);
+    pf::Image* leftChild = pf::Object::create("tick", o->findChild("left"))->addComponent<pf::Image>();
+    pf::Image* rightChild = pf::Object::create("tick", o->findChild("right"))->addComponent<pf::Image>();
+    cGUIButton_Toggle toggle(mOwner, o, nullptr, nullptr);
+    for (bool left : {true, false}) {
+        toggle.set_LeftIsTrue(left);
+        EXPECT_EQ(leftChild->color().r, left ? 255 : 128);
+        EXPECT_EQ(rightChild->color().r, left ? 128 : 255);
+        toggle.set_RightIsTrue(left);
+        EXPECT_EQ(rightChild->color().r, left ? 255 : 128);
+        EXPECT_FLOAT_EQ(knobX(toggle.mImage_Switch), left ? 50.0f : -50.0f);
+    }
+    // Without end pictures the knob still moves.
+    pf::Object* bare = pf::Object::create("bareToggle", mOwner->object());
+    bare->addComponent<pf::RectTransform>()->setSizeDelta({100, 40});
+    pf::Object* knob = pf::Object::create("switch", bare);
+    knob->addComponent<pf::RectTransform>()->setAnchoredPosition({-30, 0});
+    knob->addComponent<pf::Image>();
+    cGUIButton_Toggle lone(mOwner, bare, nullptr, nullptr);
+    EXPECT_EQ(lone.mImage_Left, nullptr);
+    lone.set_LeftIsTrue(false);
+    EXPECT_FLOAT_EQ(knobX(lone.mImage_Switch), 30.0f);
+
+    pf::Object* c = pf::Object::create("imageCooldown", mOwner->object());
+    c->setLocalScale({2, 1});
+    auto* cd = c->addComponent<cGUIItemCooldown>();
+    cd->mIsHorizontal = true;
+    cd->set(1, 4);
+    EXPECT_FLOAT_EQ(c->localScale().x, 0.5f);
+    EXPECT_FLOAT_EQ(c->localScale().y, 1.0f);
+    EXPECT_TRUE(cd->enabled());
+    cd->updateManual(0.5f);
+    EXPECT_FLOAT_EQ(c->localScale().x, 0.25f);
+
+    TestWindow* map = window("map");
+    pf::Object* m = pf::Object::create("marker", map->object());
+    m->addComponent<pf::RectTransform>()->setSizeDelta({20, 20});
+    m->addComponent<pf::Image>(nullptr);
+    cGUIButton_MapCursor* marker = map->button_CreateFromUIImageTransform_AsMapCursor(m, nullptr, -1, 1);
+    pf::Sprite sprite;
+    marker->setSprite(&sprite);
+    EXPECT_EQ(marker->mChildImage->sprite(), &sprite);
 }
