@@ -26,6 +26,7 @@
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
 #include "story/cDialogueManager.h"
+#include "support/LogCapture.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUITemplates.h"
@@ -653,6 +654,31 @@ TEST_F(DragAndDrop, AnItemGoneWhileDraggedIsDroppedNowhere) {
         b->mQuantity = 2;
         b->mPooled_IsActive = true;
     }
+}
+
+// The drag picture sits, unscaled, in the GUI's drag container without keeping the scene's GUI alive; before a
+// scene change it leaves it, kept, and afterwards joins the new one.
+TEST_F(DragAndDrop, ThePictureLivesInTheDragContainerAndFollowsItAcrossAScene) {
+    pf::Object* container = cGUIManager::mInstance ? cGUIManager::mInstance->mGameObjectContainer_DragAndDrop : nullptr;
+    ASSERT_NE(container, nullptr);
+    container->setLocalScale({2, 2});
+    testsupport::LogCapture log;
+    DnD fresh(world.seat);
+    ASSERT_NE(fresh.mGUIImageDragging, nullptr);
+    pf::Object* picture = fresh.mGUIImageDragging->object();
+    EXPECT_EQ(picture->parent(), container);
+    EXPECT_FLOAT_EQ(picture->localScale().x, 1.0f);
+    EXPECT_FALSE(container->root()->keepAcrossScenes()) << "the scene's GUI goes with its scene";
+    EXPECT_FALSE(log.contains("is not a root object"));
+    EXPECT_FALSE(fresh.mIsActive);
+    EXPECT_FALSE(fresh.mGUIImageDragging->enabled());
+    fresh.sceneChange_PrepareForSceneChange();
+    EXPECT_EQ(picture->parent(), nullptr);
+    EXPECT_TRUE(picture->keepAcrossScenes());
+    fresh.sceneChange_ResyncFromSceneChange();
+    EXPECT_EQ(picture->parent(), container);
+    EXPECT_FLOAT_EQ(picture->localScale().x, 1.0f);
+    container->setLocalScale({1, 1});
 }
 
 } // namespace

@@ -87,7 +87,9 @@ cDragAndDropManager::cDragAndDropManager(cPlayer* playerIn)
         o->setParent(cGUIManager::mInstance->mGameObjectContainer_DragAndDrop, true);
         o->setLocalScale({1, 1});
     }
-    o->setKeepAcrossScenes(true);
+    // Only a root object can be kept across scenes; asked of a child, the whole GUI root would stay. In the
+    // container the picture leaves with the scene change pair instead.
+    if (!o->parent()) o->setKeepAcrossScenes(true);
     setActive(false);
 }
 
