@@ -681,4 +681,36 @@ TEST_F(DragAndDrop, ThePictureLivesInTheDragContainerAndFollowsItAcrossAScene) {
     container->setLocalScale({1, 1});
 }
 
+// A detail panel lying over the target is looked through by an item's drop, which lands in the chest below it;
+// any other window on top takes the drop and does nothing with it. The panel spans the chest's slide-in.
+TEST_F(DragAndDrop, AnItemsDropLooksThroughADetailPanelButNotThroughOtherWindows) {
+    struct Panel : public cWindow {
+        void fullyInit() override {
+            if (mHasFullyInit) return;
+            mHasFullyInit = true;
+            backdrop_Create(object()->findChild(cGUITemplates::CHILD_BACKDROP), nullptr);
+            buttons_RecalcAllPixelSizes();
+        }
+    };
+    pf::Object* o = cGUITemplates::buildWindowFrame(cGUITemplates::windowParent(), "panel", {5000, 1200});
+    Panel* panel = o->addComponent<Panel>();
+    panel->mLinkedPlayer = world.seat;
+    o->setActive(false);
+    for (bool isDetailPanel : {true, false}) {
+        SCOPED_TRACE(isDetailPanel ? "a detail panel" : "another window");
+        if (isDetailPanel) cGUIManager::mSmartBox_Windows.push_back(panel);
+        cItem* b = world.give(berry, 2);
+        openOwn();
+        openChest();
+        const pf::Vec2 onChest = slot(other, 3)->screenPosition();
+        panel->setActive(true, false);
+        dragTo(own, b, onChest);
+        EXPECT_EQ(chest.getQuantity(berry), isDetailPanel ? 2 : 0);
+        EXPECT_EQ(b->mPooled_IsActive, !isDetailPanel);
+        panel->setActive(false, false);
+        std::erase(cGUIManager::mSmartBox_Windows, panel);
+        chest.removeQuantity(berry, chest.getQuantity(berry), false, false);
+    }
+}
+
 } // namespace

@@ -575,6 +575,15 @@ TEST_F(JoypadNav, TheCursorGoesOffWithoutItsPadAndAcrossASceneChange) {
     EXPECT_EQ(pad()->mGUINav_GameObject->parent(), container);
     EXPECT_FALSE(pad()->mGUINav_GameObject->activeSelf());
     EXPECT_FLOAT_EQ(pad()->mGUINav_GameObject->localScale().x, 1.0f);
+    // A reset lets go of every button of the pad; without a pad it does nothing.
+    frame({mPad->mButton_Cross, mPad->mButton_DPad_R});
+    ASSERT_TRUE(mPad->mButton_Cross->mIsHeldDown);
+    pad()->resetAll_(true);
+    EXPECT_FALSE(mPad->mButton_Cross->mIsHeldDown);
+    EXPECT_FALSE(mPad->mButton_DPad_R->mIsFreshPress);
+    pad()->mJoypadDevice = nullptr;
+    pad()->resetAll_(false);
+    pad()->mJoypadDevice = mPad.get();
     // Any use of the pad makes it the seat's latest input method, every time.
     cInputManager* in = mSeat1->mInputManager_Mem.get();
     for (bool using_ : {true, false}) {
