@@ -179,6 +179,10 @@ void cInputManager::setMostRecentlyUsedInputMethod(int methodIn, bool forceNow) 
     mMostRecentlyUsedInputMethod = methodIn;
     const bool inGame = cAppStatus::mAppState_QuickBool_IsInGame;
     if (methodIn == MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD || methodIn == MOSTRECENTLYUSEDINPUTMETHOD_TOUCH) {
+        // The one console with both a pad and a touch screen hides the pad's cursor while a finger is in use.
+        if (cUtil::isNintendoSwitch() && mJoypadWrapper)
+            mJoypadWrapper->guiNav_SetHiddenAndInactiveWhilstTouchIsBeingUsed(methodIn ==
+                                                                              MOSTRECENTLYUSEDINPUTMETHOD_TOUCH);
         if (mHasKeyboardAndMouse) pf::Input::setCursorVisible(false);
         if (inGame) setupSeatWindowsFor(mLinkedPlayer, methodIn);
     } else if (methodIn == MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB) {
