@@ -536,6 +536,11 @@ TEST_F(Hotbar, ABankKeyWithAPadButtonUsesItsSlotOrBindsTheFocusedItem) {
         cJoypadWrapper* pad;
         ~Restore() { pad->mJoypadDevice = nullptr; }
     } restore{pad};
+    // Taking up the pad shows the bar's pad banks.
+    window->joypad_NotifyHasStartedUsing(false);
+    pad->mIsUsingJoypad = false;
+    pad->setIsUsingJoypad(true);
+    EXPECT_TRUE(window->mTransform_Joypad_Overall->activeSelf());
     struct Use {
         int index;
         bool l2, r2;

@@ -359,6 +359,7 @@ TEST_F(Widgets, ToggleChildrenTakeTheirSidesColourAndASidewaysCooldownShrinksAcr
     m->addComponent<pf::RectTransform>()->setSizeDelta({20, 20});
     m->addComponent<pf::Image>(nullptr);
     cGUIButton_MapCursor* marker = map->button_CreateFromUIImageTransform_AsMapCursor(m, nullptr, -1, 1);
+    EXPECT_EQ(marker->mTMP, nullptr) << "no label asked for, none made";
     pf::Sprite sprite;
     marker->setSprite(&sprite);
     EXPECT_EQ(marker->mChildImage->sprite(), &sprite);
