@@ -6,6 +6,7 @@
 #include "../platform/RenderTestUtil.h"
 #include "GUIFixture.h"
 #include "core/cUtil.h"
+#include "input/cInputManager.h"
 #include "items/DBItem.h"
 #include "items/ItemsFixture.h"
 #include "items/crafting/DBRecipe.h"
@@ -24,10 +25,12 @@
 #include "story/cInteractionManager.h"
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
+#include "ui/cClickInfo.h"
 #include "ui/cGUIManager.h"
 #include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
@@ -448,6 +451,81 @@ TEST_F(CraftWindowRun, TheJoypadMapFollowsItsTable) {
     EXPECT_EQ(c->mInvSlots[size_t(n - 1)]->mExtension_Joypad->mTravelToWindowR,
               &set->mWindowArray_PossibleGUINavToRight);
     EXPECT_EQ(c->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), recipes);
+}
+
+// A started craft leaves the slots to the activity's records; while it runs and once it is done the window offers
+// only the action, cancel and collect.
+TEST_F(CraftWindowRun, ARunningOrFinishedCraftOffersOnlyWhatItsViewShows) {
+    world.give(meat, 6);
+    openStation();
+    cWindow_Crafting* c = w();
+    clickInventoryItem(meat);
+    c->button_HandleClick(c->mPlus1->mButton, &click(world.seat, {0, 0}));
+    ASSERT_EQ(c->mCurrentRequestedQuantity, 2);
+    c->button_HandleClick(c->mButton_Confirm, &click(world.seat, {0, 0}));
+    ASSERT_TRUE(c->craftState_IsCrafting());
+    EXPECT_EQ(c->mItemDataSlots.mItemDataSlot[0], nullptr) << "the new view starts from empty slots";
+    EXPECT_EQ(c->mInvSlots[0]->mLinkedItemData, meat) << "the slot shows what the craft holds";
+    struct Case {
+        const char* name;
+        cGUIButton* button;
+        bool used;
+    };
+    for (const Case& k : {Case{"start again", c->mButton_Confirm, true},
+                          Case{"the recipe list", c->mButton_Recipes, true}, Case{"a slot", c->mInvSlots[0], false}}) {
+        EXPECT_EQ(c->button_HandleClick(k.button, &click(world.seat, c->mInvSlots[0]->screenPosition())), k.used)
+            << k.name;
+        EXPECT_TRUE(c->craftState_IsCrafting()) << k.name;
+        EXPECT_TRUE(c->mIsActive) << k.name;
+        EXPECT_FALSE(set->mWindow_Journal->mIsActive) << k.name;
+    }
+    // The shoulder buttons of a pad are never a press.
+    cClickInfo& shoulder = click(world.seat, {0, 0});
+    shoulder.mJoypad_R1 = true;
+    const float target = c->mRecipeActivity->mMinigamePercChanger.mTarget;
+    EXPECT_FALSE(c->button_HandleClick(c->mCrafting_Action, &shoulder));
+    EXPECT_EQ(c->mRecipeActivity->mMinigamePercChanger.mTarget, target);
+    shoulder.mJoypad_R1 = false;
+    runFrames(60.0f);
+    ASSERT_TRUE(c->craftState_IsComplete());
+    EXPECT_FALSE(shown(c->mButton_Recipes));
+    EXPECT_FALSE(shown(c->mPlus1->mButton));
+    EXPECT_EQ(c->mText_Success->color(), (pf::Color32{110, 220, 110, 255})) << "the collect help is green";
+    EXPECT_EQ(c->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), c->mButton_Confirm);
+    EXPECT_TRUE(c->button_HandleClick(c->mButton_Cancel, &click(world.seat, {0, 0})));
+    EXPECT_TRUE(c->craftState_IsComplete()) << "nothing to cancel once done";
+    c->button_HandleClick(c->mButton_Confirm, &click(world.seat, {0, 0}));
+    ASSERT_TRUE(c->craftState_IsWaiting());
+    EXPECT_EQ(c->mButton_Confirm->mTMP->text(), cLanguage::CRAFT_STARTBUTTON_COOKING) << "Start again, not Collect";
+}
+
+// A pad player's focus follows the craft: to the action button when it starts, to Collect when it ends.
+TEST_F(CraftWindowRun, APadPlayersFocusFollowsTheCraft) {
+    world.give(meat, 2);
+    cJoypadWrapper* pad = world.seat->mInputManager_Mem->mJoypadWrapper.get();
+    pad->mIsUsingJoypad = true;
+    openStation();
+    cWindow_Crafting* c = w();
+    pad->mGUINav_CurrentWindow = c;
+    clickInventoryItem(meat);
+    c->button_HandleClick(c->mButton_Confirm, &click(world.seat, {0, 0}));
+    ASSERT_TRUE(c->craftState_IsCrafting());
+    EXPECT_EQ(pad->mGUINav_CurrentButton, c->mCrafting_Action);
+    runFrames(10.0f);
+    ASSERT_TRUE(c->craftState_IsComplete());
+    EXPECT_EQ(pad->mGUINav_CurrentButton, c->mButton_Confirm);
+}
+
+TEST_F(CraftWindowRun, TheChanceLineCutsItsPercentAndBackCloses) {
+    openStation();
+    cWindow_Crafting* c = w();
+    for (auto [chance, want] :
+         {std::pair{0.999f, "结果: 99% 成功"}, std::pair{0.5f, "结果: 50% 成功"}, std::pair{0.0f, "结果: 0% 成功"}}) {
+        c->setResultText_Chance(chance);
+        EXPECT_EQ(c->mText_Success->text(), want);
+    }
+    c->button_HandleCancelOrBackRequest(&click(world.seat, {0, 0}));
+    EXPECT_FALSE(c->mIsActive);
 }
 
 TEST_F(CraftWindowRun, TheThreeViewsAreDrawn) {
