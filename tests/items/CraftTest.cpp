@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "content/DBElementBH.h"
+#include "content/DBEquipSlotBH.h"
+#include "core/cGameSettings.h"
 #include "core/cUtil.h"
 #include "items/cItem.h"
 #include "items/crafting/DBRecipe.h"
@@ -18,6 +21,7 @@
 #include "items/trade/cReward.h"
 #include "platform/Object.h"
 #include "platform/Random.h"
+#include "rules/cAction.h"
 #include "saves/cGameSaveManager.h"
 #include "support/LogCapture.h"
 #include "support/MessageQueue.h"
@@ -564,6 +568,115 @@ TEST_F(Crafting, AStationTheOtherPlayerHasOpenAndNoCraftRunsAtIsRefusedWithAQuic
     EXPECT_FALSE(window.mIsActive) << "the window stays shut";
     pf::Object::destroyAllNow();
     cPlayer::staticContainer_Clear();
+}
+
+// Each booster kind does its own thing when the craft starts: yield and success rate add their potency, an
+// elemental one gives the result its element as a unique buff, against the weapon's attack or the armour's defence.
+TEST_F(Crafting, EachBoosterKindAppliesItsOwnEffectWhenTheCraftStarts) {
+    DBElementBH::resetAllForTest();
+    DBElementBH elements;
+    elements.loadDatabase();
+    ASSERT_NE(DBElementBH::rPhysical, nullptr);
+    cItemData* blade = ItemWorld::equipment("Blade", DBEquipSlotBH::ID_HAND_B, cItemData::SUBTYPE_WEAPON);
+    blade->crItemBuffs(cBuff::crElementModAttack(DBElementBH::rPhysical, 20));
+    cItemData* helm = ItemWorld::equipment("Helm", DBEquipSlotBH::ID_RING_0);
+    helm->crItemBuffs(cBuff::crElementModDefence(DBElementBH::rPhysical, 8));
+    cItemData* sure = ItemWorld::kind(cItemData::BASETYPE_CRAFTBUFF, "Lucky herb");
+    sure->createCraftData()->setAsBuff({cooking}, R::CRAFTBUFF_SUCCESSRATE, 0.5f);
+    cItemData* fire = ItemWorld::kind(cItemData::BASETYPE_CRAFTBUFF, "Ember");
+    fire->createCraftData()->setAsBuff({cooking}, R::CRAFTBUFF_ELEMENTALBUFF, 0.5f);
+    fire->mCraftData_CanBeNull->mElement_CanBeNull = DBElementBH::rFire;
+    struct Case {
+        const char* name;
+        cItemData* booster;
+        cItemData* result;
+        float yield, successMult;
+        int buffType;
+        float buffAmount;
+    };
+    const Case cases[] = {
+        {"yield", spice, stew, 1.0f, 1.0f, -1, 0},
+        {"success rate", sure, stew, 0.0f, 1.5f, -1, 0},
+        {"elemental on a weapon", fire, blade, 0.0f, 1.0f, cBuff::TYPE_ELEMENTAL_MOD_ATTACK, 10.0f},
+        {"elemental on armour", fire, helm, 0.0f, 1.0f, cBuff::TYPE_ELEMENTAL_MOD_DEFENCE, 4.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cRecipeActivity::resetAllForTest();
+        recipe->mResult = c.result;
+        world.give(meat, 2);
+        world.give(c.booster, 1);
+        prepare({meat, c.booster}, 1);
+        cGameChanger::craft_StartCrafting(&window);
+        cRecipeActivity* a = window.mRecipeActivity;
+        ASSERT_NE(a, nullptr);
+        EXPECT_FLOAT_EQ(a->mBuff_YieldDoubleChance, c.yield);
+        EXPECT_FLOAT_EQ(a->mBuff_SuccessRateMult, c.successMult);
+        ASSERT_EQ(a->mBuff_UniqueItemBuffsToGiveItem_Total, c.buffType < 0 ? 0 : 1);
+        if (c.buffType >= 0) {
+            const cBuff& b = a->mBuff_UniqueItemBuffsToGiveItem[0];
+            EXPECT_EQ(b.mType, c.buffType);
+            EXPECT_FLOAT_EQ(b.mAmount, c.buffAmount);
+            EXPECT_EQ(b.mCustomInt1, DBElementBH::rFire->mIndexInDatabase);
+        }
+        cGameChanger::craft_CancelCrafting(&window);
+        cGameChanger::craft_CollectItemsAndReset(&window);
+        world.hero.mInventory->removeQuantity(meat, carried(meat), false, false);
+    }
+    recipe->mResult = stew;
+    DBElementBH::resetAllForTest();
+}
+
+// A recipe's give-a-status buff scales its strength and chance with the potency; arrows never take a unique buff.
+TEST_F(Crafting, ARecipesStatusBuffScalesWithThePotencyAndArrowsTakeNone) {
+    auto status = std::make_shared<cAction>(800, 0, 2.0f, nullptr, 0, 0.5f, nullptr);
+    recipe->mUniqueItemBuffToGiveItems = cBuff::TYPE_ELEMENTAL_MOD_ATTACK;
+    recipe->mUniqueItemBuffToGiveItems_Action = status;
+    cItemData* blade = ItemWorld::equipment("Blade", DBEquipSlotBH::ID_HAND_B, cItemData::SUBTYPE_WEAPON);
+    cItemData* arrow = ItemWorld::equipment("Arrow", DBEquipSlotBH::ID_AMMO_ARROW);
+    const float potencyBefore = meat->mCraftData_CanBeNull->mPotency;
+    meat->mCraftData_CanBeNull->mPotency = 1.0f;
+    for (auto [result, buffs] : {std::pair{blade, 1}, std::pair{arrow, 0}}) {
+        SCOPED_TRACE(result->mItemName);
+        cRecipeActivity::resetAllForTest();
+        recipe->mResult = result;
+        world.give(meat, 2);
+        prepare({meat}, 1);
+        cGameChanger::craft_StartCrafting(&window);
+        cRecipeActivity* a = window.mRecipeActivity;
+        ASSERT_NE(a, nullptr);
+        ASSERT_EQ(a->mBuff_UniqueItemBuffsToGiveItem_Total, buffs);
+        if (buffs > 0) {
+            // Potency 1 at skill 10: 1 x (0.1 + 0.5).
+            const cBuff& b = a->mBuff_UniqueItemBuffsToGiveItem[0];
+            ASSERT_NE(b.mActionOnHit, nullptr);
+            EXPECT_NE(b.mActionOnHit.get(), status.get()) << "a copy, the template stays";
+            EXPECT_NEAR(b.mActionOnHit->mCustomFloat1, 2.0f * 0.6f, 1e-4f);
+            EXPECT_NEAR(b.mActionOnHit->mProbability_, 0.5f * 0.6f, 1e-4f);
+            EXPECT_FLOAT_EQ(status->mCustomFloat1, 2.0f);
+        }
+        cGameChanger::craft_CancelCrafting(&window);
+        cGameChanger::craft_CollectItemsAndReset(&window);
+    }
+    meat->mCraftData_CanBeNull->mPotency = potencyBefore;
+    recipe->mResult = stew;
+    recipe->mUniqueItemBuffToGiveItems = -1;
+    recipe->mUniqueItemBuffToGiveItems_Action = nullptr;
+}
+
+// The developer's immortal switch makes crafts a hundred times faster and counts ten more in the journal.
+TEST_F(Crafting, TheImmortalSwitchCraftsAHundredTimesFasterAndCountsTenMore) {
+    world.give(meat, 4);
+    prepare({meat}, 2);
+    cGameSettings::CHEAT_IMMORTAL = true;
+    cGameChanger::craft_StartCrafting(&window);
+    cRecipeActivity* a = window.mRecipeActivity;
+    ASSERT_NE(a, nullptr);
+    EXPECT_NEAR(a->mMinigame_CraftSpeedMult, 45.0f, 1e-3f);
+    cGameChanger::journal_Crafting_NotifyCreated(nullptr, recipe, 1);
+    cGameSettings::CHEAT_IMMORTAL = false;
+    EXPECT_EQ(recipe->mNumberSuccessfullyCreated, 11);
+    recipe->mNumberSuccessfullyCreated = 0;
 }
 
 } // namespace

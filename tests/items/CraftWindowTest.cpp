@@ -274,4 +274,23 @@ TEST_F(CraftWindow, ARequiredExtraStandsInOneSlotAndCapsTheMaximum) {
     EXPECT_EQ(log.countHolding("NormalQuan = 40, quanByExtraIngredients=3"), 1u);
 }
 
+// A success booster in a slot takes one and raises the chance the window shows; it is no ingredient.
+TEST_F(CraftWindow, ASuccessBoosterBakesOneAndRaisesTheChanceShown) {
+    cItemData* a = ingredient("A");
+    cRecipeData* dish = generic({a}, {1});
+    cItemData* luck = booster("Luck", R::CRAFTBUFF_SUCCESSRATE);
+    world.give(a, 5);
+    world.give(luck, 1);
+    window.setItemSlot_Final(0, a, true, true);
+    ASSERT_EQ(window.mRecipeResolvedCurrent, dish);
+    const float plain = window.mChanceOfSuccess;
+    ASSERT_GT(plain, 0.0f);
+    window.setItemSlot_Final(1, luck, true, true);
+    EXPECT_EQ(window.mRecipeResolvedCurrent, dish);
+    EXPECT_FLOAT_EQ(window.mChanceOfSuccess, cFormulaManagerBH::craft_GetChanceOfSuccess(dish, world.data(), 2.0f));
+    EXPECT_GT(window.mChanceOfSuccess, plain);
+    EXPECT_EQ(baked(1), 1);
+    EXPECT_EQ(window.mItemDataSlots.mCalculatedQuantitiesTemp_UseForCalculatingMaxQuantityOnly[1], 1);
+}
+
 } // namespace

@@ -276,4 +276,21 @@ TEST_F(Recipes, SlotContentsAndLookupsAnswerWithinTheStationsSlots) {
     EXPECT_EQ(find({}, smelting), points1);
 }
 
+// A later recipe is judged by its own base type's rule whatever the found one's type: a generic find counts as
+// matching the craft type, so a points recipe takes over only at a higher level. Unknown base types never match.
+TEST_F(Recipes, ALaterPointsRecipeOutranksAGenericFindOnlyAtAHigherLevel) {
+    ASSERT_EQ(find({a}, cooking), unknown3);
+    cRecipeData* low = nullptr;
+    cRecipeData* high = nullptr;
+    R::cr(low, cooking, 2, nullptr, false, true, 0, stew, nullptr, nullptr, nullptr, 0, 0.5f, "",
+          R::BASETYPE_POINTSBASED, nullptr, 50);
+    EXPECT_EQ(find({a}, cooking), unknown3) << "a lower points recipe does not replace it";
+    R::cr(high, cooking, 9, nullptr, false, true, 0, stew, nullptr, nullptr, nullptr, 0, 0.5f, "",
+          R::BASETYPE_POINTSBASED, nullptr, 50);
+    EXPECT_EQ(find({a}, cooking), high);
+    for (cRecipeData* r : {low, high, known5, unknown8, unknown3, unknown3b})
+        r->mType = 7;
+    EXPECT_EQ(find({a}, cooking), nullptr) << "no recipe of an unknown base type matches";
+}
+
 } // namespace

@@ -268,4 +268,12 @@ INSTANTIATE_TEST_SUITE_P(SevenStations, CraftStationRun, ::testing::Range(0, 7),
                              return std::string(stations()[size_t(i.param)].key);
                          });
 
+// A map object of no craft opens no crafting window.
+TEST_F(CraftStationRun, AnObjectOfNoCraftOpensNoCraftingWindow) {
+    type.mBaseType = DBMapObject::BASETYPE_DIALOGUE;
+    cGameChanger::craft_ShowWindow(&world.hero, &station);
+    EXPECT_FALSE(w()->mIsActive);
+    EXPECT_EQ(w()->mCraftSkill, nullptr);
+}
+
 } // namespace

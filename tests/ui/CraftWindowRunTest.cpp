@@ -31,6 +31,7 @@
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cGUIProgressBar.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
@@ -284,6 +285,9 @@ TEST_F(CraftWindowRun, StartShowsTheTimingGameTheActionPushesTheCursorAndCollect
     const float expected = c->mCrafting_Cursor_OriginalPositionX +
                            c->mRecipeActivity->mMinigamePercChanger.mCurrent * c->mCrafting_Cursor_MaxW;
     EXPECT_NEAR(before, expected, 0.01f);
+    // The progress bar runs over the whole craft: the item in progress plus the attempts made, of the quantity.
+    EXPECT_FLOAT_EQ(c->mCrafting_ProgressBar->mPercChanger.mTarget,
+                    (c->mRecipeActivity->mCurrentOne_Progress + float(c->mRecipeActivity->mQuantitySoFar_Int)) / 2.0f);
     c->button_HandleClick(c->mCrafting_Action, &click(world.seat, {0, 0}));
     runFrames(FRAME);
     EXPECT_GT(cursorX(c), before);
@@ -431,6 +435,20 @@ TEST_F(CraftWindowRun, TheJoypadMapFollowsItsTable) {
          {c->mPlus1->mButton}},
         {c->mMinus1->mButton, {recipes, action}, {c->mButton_Cancel}, {c->mMinus10->mButton}, {result}},
         {c->mPlus100->mButton, {recipes, action}, {c->mButton_Confirm, c->mButton_Cancel}, {c->mPlus10->mButton}, {}},
+        {c->mMinus100->mButton, {recipes, action}, {c->mButton_Cancel}, {c->mPlus100->mButton}, {c->mMinus10->mButton}},
+        {c->mMinus10->mButton, {recipes, action}, {c->mButton_Cancel}, {c->mMinus100->mButton}, {c->mMinus1->mButton}},
+        {c->mPlus1->mButton,
+         {recipes, action},
+         {c->mButton_Confirm, c->mButton_Cancel},
+         {result},
+         {c->mPlus10->mButton}},
+        {c->mPlus10->mButton,
+         {recipes, action},
+         {c->mButton_Confirm, c->mButton_Cancel},
+         {c->mPlus1->mButton},
+         {c->mPlus100->mButton}},
+        {recipes, {}, {result}, {action}, {action}},
+        {action, {}, {c->mPlus100->mButton, c->mPlus10->mButton, result}, {recipes, result}, {}},
     };
     for (const Row& r : rows) {
         ASSERT_NE(r.b->mExtension_Joypad, nullptr);
@@ -440,6 +458,13 @@ TEST_F(CraftWindowRun, TheJoypadMapFollowsItsTable) {
         EXPECT_EQ(j.mButtonL, r.left);
         EXPECT_EQ(j.mButtonR, r.right);
     }
+    // Recipes and the action button look up for the nearest button; Recipes, the result slot and the buttons at
+    // the right edge lead on to the windows on the right.
+    EXPECT_TRUE(recipes->mExtension_Joypad->mOverride_CalculateNearest_U);
+    EXPECT_TRUE(action->mExtension_Joypad->mOverride_CalculateNearest_U);
+    for (cGUIButton* b : {recipes, action, c->mButton_Confirm, c->mPlus100->mButton})
+        EXPECT_EQ(b->mExtension_Joypad->mTravelToWindowR, &set->mWindowArray_PossibleGUINavToRight);
+    EXPECT_TRUE(recipes->mExtension_Joypad->mPrioritiseButtonsOverWindows);
     EXPECT_TRUE(result->mExtension_Joypad->mPrioritiseButtonsOverWindows);
     EXPECT_EQ(result->mExtension_Joypad->mTravelToWindowR, &set->mWindowArray_PossibleGUINavToRight);
     // The first slot wraps left over the others from the last; the last leads to the windows right.
@@ -516,7 +541,9 @@ TEST_F(CraftWindowRun, APadPlayersFocusFollowsTheCraft) {
     EXPECT_EQ(pad->mGUINav_CurrentButton, c->mButton_Confirm);
 }
 
-TEST_F(CraftWindowRun, TheChanceLineCutsItsPercentAndBackCloses) {
+// Back closes the window and the inventory beside it; the craft goes on, and the station shows it again.
+TEST_F(CraftWindowRun, TheChanceLineCutsItsPercentAndBackClosesWhileTheCraftGoesOn) {
+    world.give(meat, 2);
     openStation();
     cWindow_Crafting* c = w();
     for (auto [chance, want] :
@@ -524,8 +551,21 @@ TEST_F(CraftWindowRun, TheChanceLineCutsItsPercentAndBackCloses) {
         c->setResultText_Chance(chance);
         EXPECT_EQ(c->mText_Success->text(), want);
     }
+    clickInventoryItem(meat);
+    c->button_HandleClick(c->mButton_Confirm, &click(world.seat, {0, 0}));
+    cRecipeActivity* a = c->mRecipeActivity;
+    ASSERT_TRUE(a && c->craftState_IsCrafting());
     c->button_HandleCancelOrBackRequest(&click(world.seat, {0, 0}));
     EXPECT_FALSE(c->mIsActive);
+    EXPECT_FALSE(set->mWindow_Inventory_Player->mIsActive);
+    for (int i = 0; i < 60 && a->mQuantitySoFar_Int < 1; i++)
+        cRecipeActivity::updateStaticWithDelta(1.0f);
+    EXPECT_EQ(a->mState, cRecipeActivity::STATE_FINISHED) << "the craft ran on behind the closed window";
+    // Closing the inventory sent the finder looking again; the player still stands at the station.
+    finder.setCurrentInteraction(nullptr, &station, nullptr, false);
+    openStation();
+    EXPECT_EQ(c->mRecipeActivity, a);
+    EXPECT_TRUE(c->craftState_IsComplete());
 }
 
 TEST_F(CraftWindowRun, TheThreeViewsAreDrawn) {
