@@ -361,8 +361,14 @@ TEST_F(Crafting, TheStarterGetsTheExperienceWhenTheOtherPlayerCollects) {
     cWindow_Crafting window2(true);
     window2.mLinkedPlayer = seat2;
     window2.mRecipeActivity = a;
+    ASSERT_TRUE(window.mIsActive);
+    ASSERT_EQ(window.mRecipeActivity, a);
     cGameChanger::craft_CollectItemsAndReset(&window2);
     EXPECT_EQ(second.mInventory->getQuantity(stew), 2);
+    // The starter's window that showed the craft forgets it and closes.
+    EXPECT_EQ(window.mRecipeActivity, nullptr);
+    EXPECT_FALSE(window.mIsActive);
+    EXPECT_TRUE(window2.craftState_IsWaiting());
     EXPECT_GT(world.data()->skill_Get(cooking)->mEXP, 0.0f);
     EXPECT_EQ(second.mPlayerData->skill_Get(cooking)->mEXP, 0.0f);
     EXPECT_NE(cWindow_Message::getCurrent()->mDescription.find(world.data()->mPlayerName), std::string::npos);
