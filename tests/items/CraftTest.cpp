@@ -451,7 +451,8 @@ TEST_F(Crafting, ACraftWhereEveryAttemptFailsEndsWithTheFailureBoxAndStillGivesI
     const cWindow_Message_Entry* e = cWindow_Message::getCurrent();
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->mTitle, cLanguage::GUI_MESSAGE_TITLE_FAILED);
-    EXPECT_EQ(e->mDescription.rfind("制作失败!", 0), 0u) << e->mDescription;
+    EXPECT_EQ(e->mDescription,
+              "制作失败!\n" + cLanguage::skill_Experience_GainGeneric(cooking, world.data()->skill_Get(cooking)->mEXP));
     EXPECT_EQ(carried(stew), 0);
 }
 
@@ -683,6 +684,54 @@ TEST_F(Crafting, TheImmortalSwitchCraftsAHundredTimesFasterAndCountsTenMore) {
     cGameSettings::CHEAT_IMMORTAL = false;
     EXPECT_EQ(recipe->mNumberSuccessfullyCreated, 11);
     recipe->mNumberSuccessfullyCreated = 0;
+}
+
+// A made item with unique-buff slots may gain one more, in about three tries of ten at a sure chance, when the
+// recipe allows it; never by more than one, never from none.
+TEST_F(Crafting, AMadeItemGainsAUniqueBuffSlotOnlyWhenTheRecipeAllowsIt) {
+    cItemData* blade = ItemWorld::equipment("Blade", DBEquipSlotBH::ID_HAND_B, cItemData::SUBTYPE_WEAPON);
+    recipe->mResult = blade;
+    recipe->mUniqueItemBuffToGiveItems = cBuff::TYPE_ELEMENTAL_MOD_ATTACK;
+    world.data()->mBuff_Ability_CraftmanshipMult = 100.0f;
+    struct Case {
+        const char* name;
+        bool allowed;
+        int slots;
+        bool someRaised;
+    };
+    for (const Case& c : {Case{"allowed", true, 2, true}, Case{"not allowed", false, 2, false},
+                          Case{"an item without slots", true, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        cRecipeActivity::resetAllForTest();
+        world.hero.mInventory->removeQuantity(blade, world.hero.mInventory->getQuantity(blade), false, false);
+        recipe->mCanIncreaseMaxUniqueBuffSlots = c.allowed;
+        blade->mUnique_Buffs_MaxSlots_Default = c.slots;
+        world.give(meat, 40);
+        prepare({meat}, 20);
+        cGameChanger::craft_StartCrafting(&window);
+        ASSERT_NE(window.mRecipeActivity, nullptr);
+        run(window.mRecipeActivity, 400.0f);
+        ASSERT_TRUE(window.craftState_IsComplete());
+        cGameChanger::craft_CollectItemsAndReset(&window);
+        int raised = 0, made = 0;
+        for (int i = 0; i < world.hero.mInventory->mTotalInArray; i++) {
+            const cItem* it = world.hero.mInventory->mItem[size_t(i)].get();
+            if (!it->mPooled_IsActive || it->mItemData != blade) continue;
+            made++;
+            EXPECT_LE(it->mUnique_Buffs_MaxSlots, c.slots + 1);
+            raised += it->mUnique_Buffs_MaxSlots > c.slots;
+        }
+        ASSERT_EQ(made, 20);
+        if (c.someRaised) {
+            EXPECT_GT(raised, 0);
+            EXPECT_LT(raised, 20);
+        } else {
+            EXPECT_EQ(raised, 0);
+        }
+    }
+    recipe->mResult = stew;
+    recipe->mUniqueItemBuffToGiveItems = -1;
+    recipe->mCanIncreaseMaxUniqueBuffSlots = false;
 }
 
 } // namespace
