@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "content/DBElementBH.h"
+#include "content/DBEquipSlotBH.h"
+#include "core/cGameSettings.h"
+#include "core/cUtil.h"
 #include "items/cItem.h"
 #include "items/crafting/DBRecipe.h"
 #include "items/crafting/cRecipeActivity.h"
@@ -15,10 +19,16 @@
 #include "items/crafting/cRecipeHelper.h"
 #include "items/crafting/cWindow_Crafting.h"
 #include "items/trade/cReward.h"
+#include "platform/Object.h"
 #include "platform/Random.h"
+#include "rules/cAction.h"
 #include "saves/cGameSaveManager.h"
+#include "support/LogCapture.h"
 #include "support/MessageQueue.h"
+#include "ui/cGUITemplates.h"
+#include "ui/messages/cWindow_Message.h"
 #include "ui/messages/cWindow_Message_Entry.h"
+#include "ui/messages/cWindow_QuickMessage.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
@@ -351,8 +361,14 @@ TEST_F(Crafting, TheStarterGetsTheExperienceWhenTheOtherPlayerCollects) {
     cWindow_Crafting window2(true);
     window2.mLinkedPlayer = seat2;
     window2.mRecipeActivity = a;
+    ASSERT_TRUE(window.mIsActive);
+    ASSERT_EQ(window.mRecipeActivity, a);
     cGameChanger::craft_CollectItemsAndReset(&window2);
     EXPECT_EQ(second.mInventory->getQuantity(stew), 2);
+    // The starter's window that showed the craft forgets it and closes.
+    EXPECT_EQ(window.mRecipeActivity, nullptr);
+    EXPECT_FALSE(window.mIsActive);
+    EXPECT_TRUE(window2.craftState_IsWaiting());
     EXPECT_GT(world.data()->skill_Get(cooking)->mEXP, 0.0f);
     EXPECT_EQ(second.mPlayerData->skill_Get(cooking)->mEXP, 0.0f);
     EXPECT_NE(cWindow_Message::getCurrent()->mDescription.find(world.data()->mPlayerName), std::string::npos);
@@ -411,6 +427,311 @@ TEST_F(Crafting, StationsAtTheSameTileOnTwoMapsKeepTheirOwnCrafts) {
     cRecipeActivity::resetToEmpty_ForNewGame();
     EXPECT_EQ(cRecipeActivity::mRecipeActivityContainerTotal, 0);
     EXPECT_EQ(cRecipeActivity::findFromMapPosition(stationPos), nullptr);
+}
+
+TEST_F(Crafting, ACraftWhereEveryAttemptFailsEndsWithTheFailureBoxAndStillGivesItsExperience) {
+    world.give(meat, 6);
+    prepare({meat}, 3);
+    cGameChanger::craft_StartCrafting(&window);
+    cRecipeActivity* a = window.mRecipeActivity;
+    ASSERT_NE(a, nullptr);
+    a->mMinigame_BaseChanceOfSuccess = 0;
+    a->mMinigame_CurrentOneChanceOfSuccessMult = 0;
+    const float per = a->mSkillExpReward_ExpPerAttemptCalc;
+    run(a, 20.0f);
+    ASSERT_EQ(a->mState, cRecipeActivity::STATE_FINISHED);
+    EXPECT_EQ(a->mQuantityFailed, 3);
+    // A failed attempt earns a third of a success's experience, give or take a tenth.
+    const float accrued = a->mSkillExpReward_FromAttempts;
+    EXPECT_GE(accrued, 3 * 0.34f * per * 0.9f);
+    EXPECT_LE(accrued, 3 * 0.34f * per * 1.1f);
+    cGameChanger::craft_CollectItemsAndReset(&window);
+    EXPECT_NEAR(world.data()->skill_Get(cooking)->mEXP, accrued + 80.0f * 3, 1e-2f);
+    EXPECT_EQ(carried(meat), 0) << "failed attempts use their ingredients too";
+    const cWindow_Message_Entry* e = cWindow_Message::getCurrent();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->mTitle, cLanguage::GUI_MESSAGE_TITLE_FAILED);
+    EXPECT_EQ(e->mDescription,
+              "制作失败!\n" + cLanguage::skill_Experience_GainGeneric(cooking, world.data()->skill_Get(cooking)->mEXP));
+    EXPECT_EQ(carried(stew), 0);
+}
+
+TEST_F(Crafting, ABoosterNoLongerCarriedLeavesItsSlotAndTheCraftGoesOnWithoutIt) {
+    world.give(meat, 4);
+    world.give(spice, 1);
+    world.data()->mBuff_Ability_CraftmanshipMult = 100.0f;
+    prepare({meat, spice}, 2);
+    ASSERT_EQ(window.mItemDataSlots.mItemDataSlot[1], spice);
+    // The spice goes between placing it and pressing Start.
+    world.hero.mInventory->removeQuantity(spice, 1, false, false);
+    cGameChanger::craft_StartCrafting(&window);
+    cRecipeActivity* a = window.mRecipeActivity;
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(window.mItemDataSlots.mItemDataSlot[1], nullptr);
+    EXPECT_FLOAT_EQ(a->mBuff_YieldDoubleChance, 0.0f);
+    run(a, 20.0f);
+    cGameChanger::craft_CollectItemsAndReset(&window);
+    const cWindow_Message_Entry* e = cWindow_Message::getCurrent();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->mDescription.rfind("你制作了" + stew->getName() + " x2", 0), 0u) << e->mDescription;
+}
+
+TEST_F(Crafting, TheRecipesUniqueBuffGrowsWithTheSkillAndEachItemGetsItsOwnDrawnCopy) {
+    cItemData* blade = ItemWorld::equipment("Blade", DBEquipSlotBH::ID_HAND_B, cItemData::SUBTYPE_WEAPON);
+    recipe->mResult = blade;
+    recipe->mUniqueItemBuffToGiveItems = cBuff::TYPE_ELEMENTAL_MOD_ATTACK;
+    recipe->mUniqueItemBuffToGiveItems_FinalAmountMult = 2.0f;
+    meat->mCraftData_CanBeNull->mPotency = 3.0f;
+    world.give(meat, 4);
+    testsupport::LogCapture log;
+    const float potencyBefore = meat->mCraftData_CanBeNull->mPotency;
+    prepare({meat}, 2);
+    cGameChanger::craft_StartCrafting(&window);
+    cRecipeActivity* a = window.mRecipeActivity;
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->mBuff_UniqueItemBuffsToGiveItem_Total, 1);
+    // potency 3 x (max(0.05, 10/100) + 0.5) x 2
+    EXPECT_NEAR(a->mBuff_UniqueItemBuffsToGiveItem[0].mAmount, 3.0f * 0.6f * 2.0f, 1e-4f);
+    EXPECT_GT(log.countHolding("Buff amount added ="), 0u);
+    const float amount = a->mBuff_UniqueItemBuffsToGiveItem[0].mAmount;
+    a->mMinigame_BaseChanceOfSuccess = a->mMinigame_CurrentOneChanceOfSuccessMult = 1.0f;
+    run(a, 60.0f);
+    ASSERT_EQ(a->mState, cRecipeActivity::STATE_FINISHED);
+    cGameChanger::craft_CollectItemsAndReset(&window);
+    int blades = 0;
+    for (int i = 0; i < world.hero.mInventory->mTotalInArray; i++) {
+        const cItem* it = world.hero.mInventory->mItem[size_t(i)].get();
+        if (!it->mPooled_IsActive || it->mItemData != blade) continue;
+        blades++;
+        ASSERT_TRUE(it->mUnique_Buffs);
+        ASSERT_EQ(it->mUnique_Buffs->size(), 1u);
+        EXPECT_GE((*it->mUnique_Buffs)[0].mAmount, amount * 0.85f - 1e-4f);
+        EXPECT_LE((*it->mUnique_Buffs)[0].mAmount, amount * 1.15f + 1e-4f);
+    }
+    EXPECT_EQ(blades, 2);
+    meat->mCraftData_CanBeNull->mPotency = potencyBefore;
+}
+
+TEST_F(Crafting, AnErraticSkillRedrawsTheCursorsSpeedOnTheQuarterSecondTick) {
+    cooking->mCrafting_MinigameSparadicBehaviourAmount = 0.5f;
+    world.give(meat, 20);
+    prepare({meat}, 10);
+    cGameChanger::craft_StartCrafting(&window);
+    cRecipeActivity* a = window.mRecipeActivity;
+    bool& tick = cUtil::mUniversalTimeLeft_ActiveThisFrame[cUtil::mUniversalTimeLeft_250ms];
+    const bool before = tick;
+    tick = true;
+    // Erratic by 0.5: between 1 - 0.56 x 0.5 and 1.5.
+    for (int i = 0; i < 30; i++) {
+        a->updateManual(FRAME);
+        EXPECT_GE(a->mMinigame_Cursor_SpeedFluctuationAmount, 0.72f - 1e-5f);
+        EXPECT_LE(a->mMinigame_Cursor_SpeedFluctuationAmount, 1.5f + 1e-5f);
+    }
+    tick = false;
+    const float kept = a->mMinigame_Cursor_SpeedFluctuationAmount;
+    a->updateManual(FRAME);
+    EXPECT_FLOAT_EQ(a->mMinigame_Cursor_SpeedFluctuationAmount, kept);
+    tick = before;
+    cooking->mCrafting_MinigameSparadicBehaviourAmount = 0;
+}
+
+TEST_F(Crafting, TheChanceDrainsOnTheBandsEdgesAndBeyondOnly) {
+    world.give(meat, 20);
+    prepare({meat}, 10);
+    cGameChanger::craft_StartCrafting(&window);
+    cRecipeActivity* a = window.mRecipeActivity;
+    struct C {
+        float at;
+        bool drains;
+    };
+    for (C c : {C{0.18f, true}, C{0.19f, false}, C{0.87f, false}, C{0.88f, true}}) {
+        a->mMinigame_CurrentOneChanceOfSuccessMult = 0.5f;
+        a->mMinigamePercChanger.mCurrent = c.at;
+        a->mMinigamePercChanger.mTarget = c.at;
+        a->mMinigame_Cursor_MinAmount = c.at; // resting there
+        a->updateManual(0.1f);
+        EXPECT_NEAR(a->mMinigame_CurrentOneChanceOfSuccessMult, c.drains ? 0.5f - 0.007f : 0.5f, 1e-5f) << c.at;
+    }
+}
+
+TEST_F(Crafting, AStationTheOtherPlayerHasOpenAndNoCraftRunsAtIsRefusedWithAQuickMessage) {
+    cEntity second;
+    second.setAsPlayer();
+    second.mIsActive = true;
+    second.mPlayerData->setPlayerType(cPlayerData::TYPE_PLAYER_2);
+    cPlayer* seat2 = cPlayer::staticContainer_CreateNewPlayer();
+    seat2->setCurrentlyControllingEntity(&second, false);
+    seat2->mIsActive_ = true;
+    cWindow_Crafting window2(true);
+    window2.mLinkedPlayer = seat2;
+    cGameChanger::craft_ShowWindow(&second, &station);
+    window2.mIsActive = true;
+    ASSERT_TRUE(window2.mMapPosition_Source_Mem.isInRange(stationPos, 0.2f, 0.2f));
+    cGUITemplates::createGUIRoot();
+    cWindow_QuickMessage::createInScene();
+    cGameChanger::craft_ShowWindow(&world.hero, &station);
+    ASSERT_NE(cWindow_QuickMessage::mSpecificClassInstance, nullptr);
+    EXPECT_EQ(cWindow_QuickMessage::mSpecificClassInstance->mText, cLanguage::PLAYER_OTHERPLAYERISUSINGTHIS);
+    EXPECT_FALSE(window.mIsActive) << "the window stays shut";
+    pf::Object::destroyAllNow();
+    cPlayer::staticContainer_Clear();
+}
+
+// Each booster kind does its own thing when the craft starts: yield and success rate add their potency, an
+// elemental one gives the result its element as a unique buff, against the weapon's attack or the armour's defence.
+TEST_F(Crafting, EachBoosterKindAppliesItsOwnEffectWhenTheCraftStarts) {
+    DBElementBH::resetAllForTest();
+    DBElementBH elements;
+    elements.loadDatabase();
+    ASSERT_NE(DBElementBH::rPhysical, nullptr);
+    cItemData* blade = ItemWorld::equipment("Blade", DBEquipSlotBH::ID_HAND_B, cItemData::SUBTYPE_WEAPON);
+    blade->crItemBuffs(cBuff::crElementModAttack(DBElementBH::rPhysical, 20));
+    cItemData* helm = ItemWorld::equipment("Helm", DBEquipSlotBH::ID_RING_0);
+    helm->crItemBuffs(cBuff::crElementModDefence(DBElementBH::rPhysical, 8));
+    cItemData* sure = ItemWorld::kind(cItemData::BASETYPE_CRAFTBUFF, "Lucky herb");
+    sure->createCraftData()->setAsBuff({cooking}, R::CRAFTBUFF_SUCCESSRATE, 0.5f);
+    cItemData* fire = ItemWorld::kind(cItemData::BASETYPE_CRAFTBUFF, "Ember");
+    fire->createCraftData()->setAsBuff({cooking}, R::CRAFTBUFF_ELEMENTALBUFF, 0.5f);
+    fire->mCraftData_CanBeNull->mElement_CanBeNull = DBElementBH::rFire;
+    struct Case {
+        const char* name;
+        cItemData* booster;
+        cItemData* result;
+        float yield, successMult;
+        int buffType;
+        float buffAmount;
+    };
+    const Case cases[] = {
+        {"yield", spice, stew, 1.0f, 1.0f, -1, 0},
+        {"success rate", sure, stew, 0.0f, 1.5f, -1, 0},
+        {"elemental on a weapon", fire, blade, 0.0f, 1.0f, cBuff::TYPE_ELEMENTAL_MOD_ATTACK, 10.0f},
+        {"elemental on armour", fire, helm, 0.0f, 1.0f, cBuff::TYPE_ELEMENTAL_MOD_DEFENCE, 4.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cRecipeActivity::resetAllForTest();
+        recipe->mResult = c.result;
+        world.give(meat, 2);
+        world.give(c.booster, 1);
+        prepare({meat, c.booster}, 1);
+        cGameChanger::craft_StartCrafting(&window);
+        cRecipeActivity* a = window.mRecipeActivity;
+        ASSERT_NE(a, nullptr);
+        EXPECT_FLOAT_EQ(a->mBuff_YieldDoubleChance, c.yield);
+        EXPECT_FLOAT_EQ(a->mBuff_SuccessRateMult, c.successMult);
+        ASSERT_EQ(a->mBuff_UniqueItemBuffsToGiveItem_Total, c.buffType < 0 ? 0 : 1);
+        if (c.buffType >= 0) {
+            const cBuff& b = a->mBuff_UniqueItemBuffsToGiveItem[0];
+            EXPECT_EQ(b.mType, c.buffType);
+            EXPECT_FLOAT_EQ(b.mAmount, c.buffAmount);
+            EXPECT_EQ(b.mCustomInt1, DBElementBH::rFire->mIndexInDatabase);
+        }
+        cGameChanger::craft_CancelCrafting(&window);
+        cGameChanger::craft_CollectItemsAndReset(&window);
+        world.hero.mInventory->removeQuantity(meat, carried(meat), false, false);
+    }
+    recipe->mResult = stew;
+    DBElementBH::resetAllForTest();
+}
+
+// A recipe's give-a-status buff scales its strength and chance with the potency; arrows never take a unique buff.
+TEST_F(Crafting, ARecipesStatusBuffScalesWithThePotencyAndArrowsTakeNone) {
+    auto status = std::make_shared<cAction>(800, 0, 2.0f, nullptr, 0, 0.5f, nullptr);
+    recipe->mUniqueItemBuffToGiveItems = cBuff::TYPE_ELEMENTAL_MOD_ATTACK;
+    recipe->mUniqueItemBuffToGiveItems_Action = status;
+    cItemData* blade = ItemWorld::equipment("Blade", DBEquipSlotBH::ID_HAND_B, cItemData::SUBTYPE_WEAPON);
+    cItemData* arrow = ItemWorld::equipment("Arrow", DBEquipSlotBH::ID_AMMO_ARROW);
+    const float potencyBefore = meat->mCraftData_CanBeNull->mPotency;
+    meat->mCraftData_CanBeNull->mPotency = 1.0f;
+    for (auto [result, buffs] : {std::pair{blade, 1}, std::pair{arrow, 0}}) {
+        SCOPED_TRACE(result->mItemName);
+        cRecipeActivity::resetAllForTest();
+        recipe->mResult = result;
+        world.give(meat, 2);
+        prepare({meat}, 1);
+        cGameChanger::craft_StartCrafting(&window);
+        cRecipeActivity* a = window.mRecipeActivity;
+        ASSERT_NE(a, nullptr);
+        ASSERT_EQ(a->mBuff_UniqueItemBuffsToGiveItem_Total, buffs);
+        if (buffs > 0) {
+            // Potency 1 at skill 10: 1 x (0.1 + 0.5).
+            const cBuff& b = a->mBuff_UniqueItemBuffsToGiveItem[0];
+            ASSERT_NE(b.mActionOnHit, nullptr);
+            EXPECT_NE(b.mActionOnHit.get(), status.get()) << "a copy, the template stays";
+            EXPECT_NEAR(b.mActionOnHit->mCustomFloat1, 2.0f * 0.6f, 1e-4f);
+            EXPECT_NEAR(b.mActionOnHit->mProbability_, 0.5f * 0.6f, 1e-4f);
+            EXPECT_FLOAT_EQ(status->mCustomFloat1, 2.0f);
+        }
+        cGameChanger::craft_CancelCrafting(&window);
+        cGameChanger::craft_CollectItemsAndReset(&window);
+    }
+    meat->mCraftData_CanBeNull->mPotency = potencyBefore;
+    recipe->mResult = stew;
+    recipe->mUniqueItemBuffToGiveItems = -1;
+    recipe->mUniqueItemBuffToGiveItems_Action = nullptr;
+}
+
+// The developer's immortal switch makes crafts a hundred times faster and counts ten more in the journal.
+TEST_F(Crafting, TheImmortalSwitchCraftsAHundredTimesFasterAndCountsTenMore) {
+    world.give(meat, 4);
+    prepare({meat}, 2);
+    cGameSettings::CHEAT_IMMORTAL = true;
+    cGameChanger::craft_StartCrafting(&window);
+    cRecipeActivity* a = window.mRecipeActivity;
+    ASSERT_NE(a, nullptr);
+    EXPECT_NEAR(a->mMinigame_CraftSpeedMult, 45.0f, 1e-3f);
+    cGameChanger::journal_Crafting_NotifyCreated(nullptr, recipe, 1);
+    cGameSettings::CHEAT_IMMORTAL = false;
+    EXPECT_EQ(recipe->mNumberSuccessfullyCreated, 11);
+    recipe->mNumberSuccessfullyCreated = 0;
+}
+
+// A made item with unique-buff slots may gain one more, in about three tries of ten at a sure chance, when the
+// recipe allows it; never by more than one, never from none.
+TEST_F(Crafting, AMadeItemGainsAUniqueBuffSlotOnlyWhenTheRecipeAllowsIt) {
+    cItemData* blade = ItemWorld::equipment("Blade", DBEquipSlotBH::ID_HAND_B, cItemData::SUBTYPE_WEAPON);
+    recipe->mResult = blade;
+    recipe->mUniqueItemBuffToGiveItems = cBuff::TYPE_ELEMENTAL_MOD_ATTACK;
+    world.data()->mBuff_Ability_CraftmanshipMult = 100.0f;
+    struct Case {
+        const char* name;
+        bool allowed;
+        int slots;
+        bool someRaised;
+    };
+    for (const Case& c : {Case{"allowed", true, 2, true}, Case{"not allowed", false, 2, false},
+                          Case{"an item without slots", true, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        cRecipeActivity::resetAllForTest();
+        world.hero.mInventory->removeQuantity(blade, world.hero.mInventory->getQuantity(blade), false, false);
+        recipe->mCanIncreaseMaxUniqueBuffSlots = c.allowed;
+        blade->mUnique_Buffs_MaxSlots_Default = c.slots;
+        world.give(meat, 40);
+        prepare({meat}, 20);
+        cGameChanger::craft_StartCrafting(&window);
+        ASSERT_NE(window.mRecipeActivity, nullptr);
+        run(window.mRecipeActivity, 400.0f);
+        ASSERT_TRUE(window.craftState_IsComplete());
+        cGameChanger::craft_CollectItemsAndReset(&window);
+        int raised = 0, made = 0;
+        for (int i = 0; i < world.hero.mInventory->mTotalInArray; i++) {
+            const cItem* it = world.hero.mInventory->mItem[size_t(i)].get();
+            if (!it->mPooled_IsActive || it->mItemData != blade) continue;
+            made++;
+            EXPECT_LE(it->mUnique_Buffs_MaxSlots, c.slots + 1);
+            raised += it->mUnique_Buffs_MaxSlots > c.slots;
+        }
+        ASSERT_EQ(made, 20);
+        if (c.someRaised) {
+            EXPECT_GT(raised, 0);
+            EXPECT_LT(raised, 20);
+        } else {
+            EXPECT_EQ(raised, 0);
+        }
+    }
+    recipe->mResult = stew;
+    recipe->mUniqueItemBuffToGiveItems = -1;
+    recipe->mCanIncreaseMaxUniqueBuffSlots = false;
 }
 
 } // namespace

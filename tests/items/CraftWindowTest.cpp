@@ -9,6 +9,7 @@
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cRecipeHelper.h"
 #include "items/crafting/cWindow_Crafting.h"
+#include "support/LogCapture.h"
 
 namespace {
 using itemsfixture::ItemWorld;
@@ -237,6 +238,59 @@ TEST_F(CraftWindow, AChosenRecipeFillsTheSlotsFromTheInventory) {
     EXPECT_EQ(slot(0), fish1);
     EXPECT_EQ(slot(1), fish2);
     EXPECT_EQ(window.mItemDataSlots.getSlotIndexFromItemData(meat), -1);
+}
+
+// A points recipe that needs one of its extras: the list picks the last one held, a second one placed replaces
+// the first, and the extras held cap the maximum.
+TEST_F(CraftWindow, ARequiredExtraStandsInOneSlotAndCapsTheMaximum) {
+    cWindow_Crafting& win = window;
+    cItemData* stew = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Stew");
+    cItemData* ore = ItemWorld::kind(cItemData::BASETYPE_MONSTERDROP, "Ore");
+    ore->createCraftData()->set({cooking}, 1, 1.0f);
+    const std::vector<cSkillData*> cookingOnly{cooking};
+    cItemData* flux = ItemWorld::kind(cItemData::BASETYPE_CRAFTBUFF, "Flux");
+    flux->createCraftData()->setAs_EXTRAINGREDIENTTHATISREQUIRED(1.0f, &cookingOnly);
+    cItemData* flux2 = ItemWorld::kind(cItemData::BASETYPE_CRAFTBUFF, "Flux2");
+    flux2->createCraftData()->setAs_EXTRAINGREDIENTTHATISREQUIRED(1.0f, &cookingOnly);
+    cRecipeData* ingot = nullptr;
+    const std::vector<cItemData*> extras{flux, flux2};
+    R::cr(ingot, cooking, 1, nullptr, true, true, 0, stew, nullptr, nullptr, &extras, 1, 1.0f, "",
+          R::BASETYPE_POINTSBASED, nullptr, 50);
+    ingot->mExtraIngredientsThatsFlexible_AtLeastOneIsRequired = true;
+    world.give(ore, 50);
+    world.give(flux, 3);
+    world.give(flux2, 1);
+    // Nothing in the slots: the extras are tried from the last of the list.
+    cRecipeHelper::autoPickItems_FromRecipe(world.hero.mInventory, &win, ingot);
+    EXPECT_EQ(win.mItemDataSlots.mItemDataSlot[0], flux2);
+    EXPECT_EQ(win.mItemDataSlots.mItemDataSlot[1], ore);
+    // A second required extra replaces the first.
+    win.setRecipe_DoesntAutoSync(ingot, true);
+    win.setItemSlot_Final(2, flux, false, true);
+    EXPECT_EQ(win.mItemDataSlots.mItemDataSlot[0], nullptr);
+    EXPECT_EQ(win.mItemDataSlots.mItemDataSlot[2], flux);
+    testsupport::LogCapture log;
+    EXPECT_EQ(cRecipeHelper::calcMaxQuantityCraftable(ingot, world.hero.mInventory, 40.0f, &win), 3);
+    EXPECT_EQ(log.countHolding("NormalQuan = 40, quanByExtraIngredients=3"), 1u);
+}
+
+// A success booster in a slot takes one and raises the chance the window shows; it is no ingredient.
+TEST_F(CraftWindow, ASuccessBoosterBakesOneAndRaisesTheChanceShown) {
+    cItemData* a = ingredient("A");
+    cRecipeData* dish = generic({a}, {1});
+    cItemData* luck = booster("Luck", R::CRAFTBUFF_SUCCESSRATE);
+    world.give(a, 5);
+    world.give(luck, 1);
+    window.setItemSlot_Final(0, a, true, true);
+    ASSERT_EQ(window.mRecipeResolvedCurrent, dish);
+    const float plain = window.mChanceOfSuccess;
+    ASSERT_GT(plain, 0.0f);
+    window.setItemSlot_Final(1, luck, true, true);
+    EXPECT_EQ(window.mRecipeResolvedCurrent, dish);
+    EXPECT_FLOAT_EQ(window.mChanceOfSuccess, cFormulaManagerBH::craft_GetChanceOfSuccess(dish, world.data(), 2.0f));
+    EXPECT_GT(window.mChanceOfSuccess, plain);
+    EXPECT_EQ(baked(1), 1);
+    EXPECT_EQ(window.mItemDataSlots.mCalculatedQuantitiesTemp_UseForCalculatingMaxQuantityOnly[1], 1);
 }
 
 } // namespace

@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "core/cGameSettings.h"
 #include "items/crafting/DBRecipe.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/crafting/cWindow_Crafting_ItemDataSlots.h"
+#include "rules/cAction.h"
+#include "rules/cActionManager.h"
+#include "rules/cGameChanger.h"
 #include "story/cLock.h"
+#include "support/LogCapture.h"
 
 namespace {
 using itemsfixture::ItemWorld;
@@ -205,6 +210,87 @@ TEST_F(Recipes, NamesComeFromTheResultUnlessTheRecipeHasOne) {
     known5->mName = "Hunter's stew";
     EXPECT_EQ(known5->getName_ForJournal(), "Hunter's stew");
     EXPECT_EQ(known5->getName(), "'<color=#e088e1ff>Hunter's stew</color>'");
+}
+
+TEST_F(Recipes, AnIngredientOfAnotherSkillIsLoggedAndKept) {
+    testsupport::LogCapture log;
+    cItemData* stone = ItemWorld::kind(cItemData::BASETYPE_MONSTERDROP, "Stone");
+    cRecipeData* odd = nullptr;
+    const std::vector<cItemData*> ings{stone};
+    const std::vector<int> one{1};
+    R::cr(odd, cooking, 50, nullptr, true, true, 0, stew, &ings, &one, nullptr, 0, 0, "", R::BASETYPE_GENERIC, nullptr,
+          50);
+    EXPECT_EQ(log.countHolding("ERROR! Recipe for " + stew->getName() + " ingredient hasnt got relevant skill! Ing=" +
+                               stone->getName() + " skill=" + cooking->getName()),
+              1u);
+    ASSERT_EQ(odd->mIngredients.size(), 1u);
+    EXPECT_EQ(odd->mIngredients[0].mItemData, stone);
+    // A second sizing keeps the table it has.
+    R::setArraySize(3);
+    EXPECT_EQ(R::get(odd->mIndexInDatabase), odd);
+    EXPECT_EQ(R::get(0), known5);
+}
+
+// The developer switches open every recipe; the unlock action opens one row for good and says so in the log.
+TEST_F(Recipes, TheCheatsAndTheUnlockActionOpenRecipes) {
+    ASSERT_TRUE(unknown8->isLocked());
+    for (bool* cheat : {&cGameSettings::CHEAT_ALLRECIPESUNLOCKED, &cGameSettings::CHEAT_IMMORTAL}) {
+        *cheat = true;
+        EXPECT_FALSE(unknown8->isLocked());
+        *cheat = false;
+    }
+    EXPECT_TRUE(unknown8->isLocked());
+    testsupport::LogCapture log;
+    auto unlock = cAction::crUnlockRecipe(unknown8, nullptr);
+    cActionManager::processAction(unlock.get(), &world.hero, world.seat, nullptr, 1, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(unknown8->isLocked());
+    EXPECT_EQ(log.countHolding("RECIPE UNLOCKED! name is " + unknown8->getName() + ", " + stew->getName()), 1u);
+}
+
+TEST_F(Recipes, SlotContentsAndLookupsAnswerWithinTheStationsSlots) {
+    slots.resetAll();
+    slots.mCurrentTotalSlots = 2;
+    slots.mItemDataSlot[3] = a;
+    slots.mJustBeforeCraft_BakedQuantitiesToUseForCrafting[0] = 7;
+    slots.mCalculatedQuantitiesTemp_UseForCalculatingMaxQuantityOnly[0] = 7;
+    EXPECT_EQ(slots.getSlotIndexFromItemData(a), -1) << "beyond the station's slots";
+    EXPECT_EQ(slots.getNextEmptySlotIndex(), 0);
+    slots.mItemDataSlot[0] = b;
+    slots.mItemDataSlot[1] = c;
+    EXPECT_EQ(slots.getNextEmptySlotIndex(), -1);
+    slots.resetAll();
+    EXPECT_EQ(slots.mItemDataSlot[3], nullptr);
+    EXPECT_EQ(slots.mCalculatedQuantitiesTemp_UseForCalculatingMaxQuantityOnly[0], 0);
+    EXPECT_EQ(slots.mJustBeforeCraft_BakedQuantitiesToUseForCrafting[0], 7) << "the baked quantities stay";
+    // A fixed ingredient is found before an extra of the same kind; no kind is never an extra.
+    cRecipeData* both = nullptr;
+    const std::vector<cItemData*> justA{a};
+    const std::vector<int> three{3};
+    R::cr(both, cooking, 1, nullptr, false, true, 0, stew, &justA, &three, &justA, 0, 0, "", R::BASETYPE_GENERIC,
+          nullptr, 50);
+    EXPECT_EQ(both->findIngredient(a), &both->mIngredients[0]);
+    EXPECT_EQ(both->findIngredient(x), nullptr);
+    EXPECT_FALSE(both->isItemInsideExtraIngredients(nullptr));
+    // A points recipe asking for no points is made from empty slots.
+    points1->mIngredients_PointsBased_PointsRequired = 0;
+    EXPECT_EQ(find({}, smelting), points1);
+}
+
+// A later recipe is judged by its own base type's rule whatever the found one's type: a generic find counts as
+// matching the craft type, so a points recipe takes over only at a higher level. Unknown base types never match.
+TEST_F(Recipes, ALaterPointsRecipeOutranksAGenericFindOnlyAtAHigherLevel) {
+    ASSERT_EQ(find({a}, cooking), unknown3);
+    cRecipeData* low = nullptr;
+    cRecipeData* high = nullptr;
+    R::cr(low, cooking, 2, nullptr, false, true, 0, stew, nullptr, nullptr, nullptr, 0, 0.5f, "",
+          R::BASETYPE_POINTSBASED, nullptr, 50);
+    EXPECT_EQ(find({a}, cooking), unknown3) << "a lower points recipe does not replace it";
+    R::cr(high, cooking, 9, nullptr, false, true, 0, stew, nullptr, nullptr, nullptr, 0, 0.5f, "",
+          R::BASETYPE_POINTSBASED, nullptr, 50);
+    EXPECT_EQ(find({a}, cooking), high);
+    for (cRecipeData* r : {low, high, known5, unknown8, unknown3, unknown3b})
+        r->mType = 7;
+    EXPECT_EQ(find({a}, cooking), nullptr) << "no recipe of an unknown base type matches";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "../platform/RenderTestUtil.h"
 #include "GUIFixture.h"
 #include "core/cUtil.h"
+#include "input/cInputManager.h"
 #include "items/DBItem.h"
 #include "items/ItemsFixture.h"
 #include "items/crafting/DBRecipe.h"
@@ -24,10 +25,13 @@
 #include "story/cInteractionManager.h"
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
+#include "ui/cClickInfo.h"
 #include "ui/cGUIManager.h"
 #include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cGUIProgressBar.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
@@ -281,6 +285,9 @@ TEST_F(CraftWindowRun, StartShowsTheTimingGameTheActionPushesTheCursorAndCollect
     const float expected = c->mCrafting_Cursor_OriginalPositionX +
                            c->mRecipeActivity->mMinigamePercChanger.mCurrent * c->mCrafting_Cursor_MaxW;
     EXPECT_NEAR(before, expected, 0.01f);
+    // The progress bar runs over the whole craft: the item in progress plus the attempts made, of the quantity.
+    EXPECT_FLOAT_EQ(c->mCrafting_ProgressBar->mPercChanger.mTarget,
+                    (c->mRecipeActivity->mCurrentOne_Progress + float(c->mRecipeActivity->mQuantitySoFar_Int)) / 2.0f);
     c->button_HandleClick(c->mCrafting_Action, &click(world.seat, {0, 0}));
     runFrames(FRAME);
     EXPECT_GT(cursorX(c), before);
@@ -428,6 +435,20 @@ TEST_F(CraftWindowRun, TheJoypadMapFollowsItsTable) {
          {c->mPlus1->mButton}},
         {c->mMinus1->mButton, {recipes, action}, {c->mButton_Cancel}, {c->mMinus10->mButton}, {result}},
         {c->mPlus100->mButton, {recipes, action}, {c->mButton_Confirm, c->mButton_Cancel}, {c->mPlus10->mButton}, {}},
+        {c->mMinus100->mButton, {recipes, action}, {c->mButton_Cancel}, {c->mPlus100->mButton}, {c->mMinus10->mButton}},
+        {c->mMinus10->mButton, {recipes, action}, {c->mButton_Cancel}, {c->mMinus100->mButton}, {c->mMinus1->mButton}},
+        {c->mPlus1->mButton,
+         {recipes, action},
+         {c->mButton_Confirm, c->mButton_Cancel},
+         {result},
+         {c->mPlus10->mButton}},
+        {c->mPlus10->mButton,
+         {recipes, action},
+         {c->mButton_Confirm, c->mButton_Cancel},
+         {c->mPlus1->mButton},
+         {c->mPlus100->mButton}},
+        {recipes, {}, {result}, {action}, {action}},
+        {action, {}, {c->mPlus100->mButton, c->mPlus10->mButton, result}, {recipes, result}, {}},
     };
     for (const Row& r : rows) {
         ASSERT_NE(r.b->mExtension_Joypad, nullptr);
@@ -437,6 +458,13 @@ TEST_F(CraftWindowRun, TheJoypadMapFollowsItsTable) {
         EXPECT_EQ(j.mButtonL, r.left);
         EXPECT_EQ(j.mButtonR, r.right);
     }
+    // Recipes and the action button look up for the nearest button; Recipes, the result slot and the buttons at
+    // the right edge lead on to the windows on the right.
+    EXPECT_TRUE(recipes->mExtension_Joypad->mOverride_CalculateNearest_U);
+    EXPECT_TRUE(action->mExtension_Joypad->mOverride_CalculateNearest_U);
+    for (cGUIButton* b : {recipes, action, c->mButton_Confirm, c->mPlus100->mButton})
+        EXPECT_EQ(b->mExtension_Joypad->mTravelToWindowR, &set->mWindowArray_PossibleGUINavToRight);
+    EXPECT_TRUE(recipes->mExtension_Joypad->mPrioritiseButtonsOverWindows);
     EXPECT_TRUE(result->mExtension_Joypad->mPrioritiseButtonsOverWindows);
     EXPECT_EQ(result->mExtension_Joypad->mTravelToWindowR, &set->mWindowArray_PossibleGUINavToRight);
     // The first slot wraps left over the others from the last; the last leads to the windows right.
@@ -448,6 +476,96 @@ TEST_F(CraftWindowRun, TheJoypadMapFollowsItsTable) {
     EXPECT_EQ(c->mInvSlots[size_t(n - 1)]->mExtension_Joypad->mTravelToWindowR,
               &set->mWindowArray_PossibleGUINavToRight);
     EXPECT_EQ(c->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), recipes);
+}
+
+// A started craft leaves the slots to the activity's records; while it runs and once it is done the window offers
+// only the action, cancel and collect.
+TEST_F(CraftWindowRun, ARunningOrFinishedCraftOffersOnlyWhatItsViewShows) {
+    world.give(meat, 6);
+    openStation();
+    cWindow_Crafting* c = w();
+    clickInventoryItem(meat);
+    c->button_HandleClick(c->mPlus1->mButton, &click(world.seat, {0, 0}));
+    ASSERT_EQ(c->mCurrentRequestedQuantity, 2);
+    c->button_HandleClick(c->mButton_Confirm, &click(world.seat, {0, 0}));
+    ASSERT_TRUE(c->craftState_IsCrafting());
+    EXPECT_EQ(c->mItemDataSlots.mItemDataSlot[0], nullptr) << "the new view starts from empty slots";
+    EXPECT_EQ(c->mInvSlots[0]->mLinkedItemData, meat) << "the slot shows what the craft holds";
+    struct Case {
+        const char* name;
+        cGUIButton* button;
+        bool used;
+    };
+    for (const Case& k : {Case{"start again", c->mButton_Confirm, true},
+                          Case{"the recipe list", c->mButton_Recipes, true}, Case{"a slot", c->mInvSlots[0], false}}) {
+        EXPECT_EQ(c->button_HandleClick(k.button, &click(world.seat, c->mInvSlots[0]->screenPosition())), k.used)
+            << k.name;
+        EXPECT_TRUE(c->craftState_IsCrafting()) << k.name;
+        EXPECT_TRUE(c->mIsActive) << k.name;
+        EXPECT_FALSE(set->mWindow_Journal->mIsActive) << k.name;
+    }
+    // The shoulder buttons of a pad are never a press.
+    cClickInfo& shoulder = click(world.seat, {0, 0});
+    shoulder.mJoypad_R1 = true;
+    const float target = c->mRecipeActivity->mMinigamePercChanger.mTarget;
+    EXPECT_FALSE(c->button_HandleClick(c->mCrafting_Action, &shoulder));
+    EXPECT_EQ(c->mRecipeActivity->mMinigamePercChanger.mTarget, target);
+    shoulder.mJoypad_R1 = false;
+    runFrames(60.0f);
+    ASSERT_TRUE(c->craftState_IsComplete());
+    EXPECT_FALSE(shown(c->mButton_Recipes));
+    EXPECT_FALSE(shown(c->mPlus1->mButton));
+    EXPECT_EQ(c->mText_Success->color(), (pf::Color32{110, 220, 110, 255})) << "the collect help is green";
+    EXPECT_EQ(c->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), c->mButton_Confirm);
+    EXPECT_TRUE(c->button_HandleClick(c->mButton_Cancel, &click(world.seat, {0, 0})));
+    EXPECT_TRUE(c->craftState_IsComplete()) << "nothing to cancel once done";
+    c->button_HandleClick(c->mButton_Confirm, &click(world.seat, {0, 0}));
+    ASSERT_TRUE(c->craftState_IsWaiting());
+    EXPECT_EQ(c->mButton_Confirm->mTMP->text(), cLanguage::CRAFT_STARTBUTTON_COOKING) << "Start again, not Collect";
+}
+
+// A pad player's focus follows the craft: to the action button when it starts, to Collect when it ends.
+TEST_F(CraftWindowRun, APadPlayersFocusFollowsTheCraft) {
+    world.give(meat, 2);
+    cJoypadWrapper* pad = world.seat->mInputManager_Mem->mJoypadWrapper.get();
+    pad->mIsUsingJoypad = true;
+    openStation();
+    cWindow_Crafting* c = w();
+    pad->mGUINav_CurrentWindow = c;
+    clickInventoryItem(meat);
+    c->button_HandleClick(c->mButton_Confirm, &click(world.seat, {0, 0}));
+    ASSERT_TRUE(c->craftState_IsCrafting());
+    EXPECT_EQ(pad->mGUINav_CurrentButton, c->mCrafting_Action);
+    runFrames(10.0f);
+    ASSERT_TRUE(c->craftState_IsComplete());
+    EXPECT_EQ(pad->mGUINav_CurrentButton, c->mButton_Confirm);
+}
+
+// Back closes the window and the inventory beside it; the craft goes on, and the station shows it again.
+TEST_F(CraftWindowRun, TheChanceLineCutsItsPercentAndBackClosesWhileTheCraftGoesOn) {
+    world.give(meat, 2);
+    openStation();
+    cWindow_Crafting* c = w();
+    for (auto [chance, want] :
+         {std::pair{0.999f, "结果: 99% 成功"}, std::pair{0.5f, "结果: 50% 成功"}, std::pair{0.0f, "结果: 0% 成功"}}) {
+        c->setResultText_Chance(chance);
+        EXPECT_EQ(c->mText_Success->text(), want);
+    }
+    clickInventoryItem(meat);
+    c->button_HandleClick(c->mButton_Confirm, &click(world.seat, {0, 0}));
+    cRecipeActivity* a = c->mRecipeActivity;
+    ASSERT_TRUE(a && c->craftState_IsCrafting());
+    c->button_HandleCancelOrBackRequest(&click(world.seat, {0, 0}));
+    EXPECT_FALSE(c->mIsActive);
+    EXPECT_FALSE(set->mWindow_Inventory_Player->mIsActive);
+    for (int i = 0; i < 60 && a->mQuantitySoFar_Int < 1; i++)
+        cRecipeActivity::updateStaticWithDelta(1.0f);
+    EXPECT_EQ(a->mState, cRecipeActivity::STATE_FINISHED) << "the craft ran on behind the closed window";
+    // Closing the inventory sent the finder looking again; the player still stands at the station.
+    finder.setCurrentInteraction(nullptr, &station, nullptr, false);
+    openStation();
+    EXPECT_EQ(c->mRecipeActivity, a);
+    EXPECT_TRUE(c->craftState_IsComplete());
 }
 
 TEST_F(CraftWindowRun, TheThreeViewsAreDrawn) {

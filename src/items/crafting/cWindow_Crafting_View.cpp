@@ -564,10 +564,13 @@ void cWindow_Crafting::syncFull(bool isFirstTime, bool stateHasChanged) {
                                               mModule_Smelting, mModule_WeaponSmith, mModule_MagicWeaving})
             if (other) other->setAsInactive_IfNot(m);
         if (m) m->setWindowItemSlotButtonsAtCorrectPositions(this);
-        const int n =
-            std::min(mItemDataSlots.mCurrentTotalSlots, static_cast<int>(mItemDataSlots.mItemDataSlot.size()));
-        for (int s = 0; s < static_cast<int>(mItemDataSlots.mItemDataSlot.size()); s++)
-            if (s >= n) mItemDataSlots.mItemDataSlot[static_cast<size_t>(s)] = nullptr;
+        // A new view starts from empty slots: a running or finished craft shows what its activity holds,
+        // and the slots beyond this station's count must not carry kinds of another station.
+        for (size_t s = 0; s < mItemDataSlots.mItemDataSlot.size(); s++) {
+            mItemDataSlots.mItemDataSlot[s] = nullptr;
+            if (cGUIButton_InvSlot* b = getInvSlotButtonSafe(static_cast<int>(s)))
+                b->setFromItemData_Crafting(nullptr, 0, true, true);
+        }
     }
     const int state = mRecipeActivity ? mRecipeActivity->mState : cRecipeActivity::STATE_INACTIVE;
     if (state == cRecipeActivity::STATE_CRAFTING)
