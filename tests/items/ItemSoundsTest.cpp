@@ -1,0 +1,148 @@
+// What the item rules sound through the real mixer: each use, refusal, taking off, pick-up, taking all and
+// identification plays its own group, and a dead character's use plays nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ItemsFixture.h"
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
+#include "platform/App.h"
+#include "platform/Audio.h"
+#include "platform/Object.h"
+#include "platform/Resources.h"
+#include "support/SoundTables.h"
+#include "world/cMapItem.h"
+#include "world/cMapManager.h"
+#include "world/cMapPresenter.h"
+
+namespace {
+using itemsfixture::ItemWorld;
+using A = itemsfixture::RecordingActionManager;
+
+class ItemSounds : public ::testing::Test {
+protected:
+    A actions;
+    ItemWorld world;
+    void SetUp() override {
+        pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+        pf::App::initHeadlessForTest();
+        pf::Audio::init();
+        pf::Object::create("sound player")->addComponent<cAudioSFX>();
+        testsupport::soundTablesWithSources();
+        cMapManager::mMapInventory.clear();
+        for (int i = 0; i < 102; i++)
+            cMapManager::mMapInventory.push_back(std::make_unique<cInventory>(nullptr, false, 10));
+        cMapManager::mCurrentMapIndex = 3;
+        cMapPresenter::mSync_LastSyncedCameraTileX = 10;
+        cMapPresenter::mSync_LastSyncedCameraTileY = 20;
+        world.hero.mMapPosition->set(10.5f, 20.5f, 3);
+    }
+    void TearDown() override {
+        cMapItem::container_ClearAll();
+        cMapManager::mMapInventory.clear();
+        cAudioSFX::resetAllForTest();
+        testsupport::soundTablesAndMixerReset();
+        pf::App::shutdownForTest();
+    }
+    // The groups of the rules that sound now in the mixer.
+    static std::vector<cAudioClipGroup*> heard() {
+        const cAudioClipGroup* const groups[] = {
+            cAudioSFXBH::sItem_CannotUse,      cAudioSFXBH::sItem_Unequipped,     cAudioSFXBH::sItem_PickedUp,
+            cAudioSFXBH::sGUI_Special_TakeAll, cAudioSFXBH::sItem_Identify_Start, cAudioSFXBH::sItem_Identify_Complete,
+        };
+        std::vector<cAudioClipGroup*> out;
+        for (const pf::Audio::VoiceReport& v : pf::Audio::reportVoices())
+            for (const cAudioClipGroup* g : groups)
+                if (g && v.source == g->mAudioSource_SFXOnly) out.push_back(const_cast<cAudioClipGroup*>(g));
+        return out;
+    }
+};
+
+TEST_F(ItemSounds, EachRuleSoundsItsOwnGroup) {
+    cItemData* tea = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Tea");
+    tea->mOnUseAction = A::act(A::ACT_YES);
+    tea->mCooldown_DelayMS = 5.0f;
+    cItem* cup = world.give(tea, 3);
+    cItemData* helm = ItemWorld::equipment("Helm", 2);
+    cItem* h = world.give(helm);
+    cItemData* arrows = ItemWorld::kind(cItemData::BASETYPE_AMMO, "Arrow");
+    arrows->mDoesStack = true;
+    cInventory chest(nullptr, false, 10);
+    cItem* odd = world.give(ItemWorld::equipment("Odd", 3));
+    odd->mNeedsToBeIdentified = true;
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        cAudioClipGroup* want; // none: silence
+    };
+    const std::vector<Case> cases = {
+        {"no item to use", [&] { cGameChanger::item_RequestUseItem(static_cast<cItem*>(nullptr), &world.hero, true); },
+         cAudioSFXBH::sItem_CannotUse},
+        {"a dead character's use",
+         [&] {
+             world.hero.mIsDead = true;
+             cGameChanger::item_RequestUseItem(cup, &world.hero, true);
+             world.hero.mIsDead = false;
+         },
+         nullptr},
+        {"a cup drunk, then one on its cooldown",
+         [&] {
+             cGameChanger::item_RequestUseItem(cup, &world.hero, true);
+             ASSERT_TRUE(heard().empty()) << "the tea has no sound of its own";
+             cGameChanger::item_RequestUseItem(cup, &world.hero, true);
+         },
+         cAudioSFXBH::sItem_CannotUse},
+        {"none of a kind carried", [&] { cGameChanger::item_RequestUseItem(arrows, &world.hero, true); }, nullptr},
+        {"a worn helm taken off by a use",
+         [&] {
+             ASSERT_TRUE(cGameChanger::equip_RequestEquipItem(h, &world.hero, -1, false, false, true, true));
+             cGameChanger::item_RequestUseItem(h, &world.hero, true);
+         },
+         cAudioSFXBH::sItem_Unequipped},
+        {"a worn helm leaving the inventory",
+         [&] {
+             ASSERT_TRUE(cGameChanger::equip_RequestEquipItem(h, &world.hero, -1, false, false, true, true));
+             world.hero.mInventory->removeQuantity(h, 1, false, false);
+         },
+         cAudioSFXBH::sItem_Unequipped},
+        {"a pick-up",
+         [&] {
+             cItem* lying = cGameChanger::itemMap_SpawnOntoGround(world.hero.mMapPosition, arrows, 4, true, false,
+                                                                  false, false, nullptr, nullptr, nullptr);
+             cMapItem* view = cMapItem::container_SpawnNew();
+             view->initFromNewData(lying);
+             lying->mFallingExtension.reset();
+             ASSERT_TRUE(cGameChanger::itemMap_RequestPickUp(view, &world.hero, true));
+         },
+         cAudioSFXBH::sItem_PickedUp},
+        {"taking everything from a chest",
+         [&] {
+             chest.addItem(arrows, 2, true, false);
+             cGameChanger::item_RequestTakeFromOtherInventoryGUI_ALLITEMS(&chest, &world.hero);
+         },
+         cAudioSFXBH::sGUI_Special_TakeAll},
+        {"identifying starts", [&] { cGameChanger::item_RequestUseItem(odd, &world.hero, true); },
+         cAudioSFXBH::sItem_Identify_Start},
+        {"identifying ends", [&] { cGameChanger::item_Identify_Fulfil(world.seat); },
+         cAudioSFXBH::sItem_Identify_Complete},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pf::Audio::resetVoices();
+        // Past the window in which a group may not sound again.
+        cAudioSFX::protectionWindow_Advance(1.0f);
+        c.act();
+        const std::vector<cAudioClipGroup*> got = heard();
+        if (!c.want) {
+            EXPECT_TRUE(got.empty());
+            continue;
+        }
+        EXPECT_EQ(got, std::vector<cAudioClipGroup*>{c.want});
+    }
+}
+
+} // namespace
