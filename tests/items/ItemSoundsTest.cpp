@@ -1,5 +1,5 @@
-// What the item rules sound through the real mixer: each use, refusal, taking off, pick-up, taking all and
-// identification plays its own group, and a dead character's use plays nothing.
+// What the item rules sound through the real mixer: each use, refusal, taking off, drop, pick-up, taking all and
+// identification plays its own group or the kind's own, and a dead character's use plays nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "ambience/cAudioCollection_Item.h"
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
 #include "platform/App.h"
@@ -50,9 +51,11 @@ protected:
     }
     // The groups of the rules that sound now in the mixer.
     static std::vector<cAudioClipGroup*> heard() {
+        using SFX = cAudioSFXBH;
         const cAudioClipGroup* const groups[] = {
-            cAudioSFXBH::sItem_CannotUse,      cAudioSFXBH::sItem_Unequipped,     cAudioSFXBH::sItem_PickedUp,
-            cAudioSFXBH::sGUI_Special_TakeAll, cAudioSFXBH::sItem_Identify_Start, cAudioSFXBH::sItem_Identify_Complete,
+            SFX::sItem_CannotUse,      SFX::sItem_Unequipped,        SFX::sItem_PickedUp,  SFX::sGUI_Special_TakeAll,
+            SFX::sItem_Identify_Start, SFX::sItem_Identify_Complete, SFX::sItem_Use_Drink, SFX::sItem_Drop,
+            SFX::sItem_Equip_Clothes,  SFX::sItem_Use_Trap,
         };
         std::vector<cAudioClipGroup*> out;
         for (const pf::Audio::VoiceReport& v : pf::Audio::reportVoices())
@@ -63,52 +66,63 @@ protected:
 };
 
 TEST_F(ItemSounds, EachRuleSoundsItsOwnGroup) {
+    using SFX = cAudioSFXBH;
+    cAudioCollection_Item teaSounds(SFX::sItem_Use_Drink, SFX::sItem_Drop);
+    cAudioCollection_Item helmSounds(SFX::sItem_Equip_Clothes, nullptr);
+    cAudioCollection_Item trapSounds(SFX::sItem_Use_Trap, nullptr);
     cItemData* tea = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Tea");
     tea->mOnUseAction = A::act(A::ACT_YES);
     tea->mCooldown_DelayMS = 5.0f;
+    tea->mAudioCollection = &teaSounds;
     cItem* cup = world.give(tea, 3);
     cItemData* helm = ItemWorld::equipment("Helm", 2);
+    helm->mAudioCollection = &helmSounds;
     cItem* h = world.give(helm);
+    cItem* plainHelm = world.give(ItemWorld::equipment("Plain helm", 2));
+    cItemData* trap = ItemWorld::kind(cItemData::BASETYPE_ITEMTRAP, "Trap");
+    trap->mAudioCollection = &trapSounds;
+    cItem* t = world.give(trap);
     cItemData* arrows = ItemWorld::kind(cItemData::BASETYPE_AMMO, "Arrow");
     arrows->mDoesStack = true;
     cInventory chest(nullptr, false, 10);
     cItem* odd = world.give(ItemWorld::equipment("Odd", 3));
     odd->mNeedsToBeIdentified = true;
+    using Groups = std::vector<cAudioClipGroup*>;
     struct Case {
         const char* name;
         std::function<void()> act;
-        cAudioClipGroup* want; // none: silence
+        Groups want;
     };
     const std::vector<Case> cases = {
-        {"no item to use", [&] { cGameChanger::item_RequestUseItem(static_cast<cItem*>(nullptr), &world.hero, true); },
-         cAudioSFXBH::sItem_CannotUse},
+        {"no item to use",
+         [&] { cGameChanger::item_RequestUseItem(static_cast<cItem*>(nullptr), &world.hero, true); },
+         {SFX::sItem_CannotUse}},
         {"a dead character's use",
          [&] {
              world.hero.mIsDead = true;
              cGameChanger::item_RequestUseItem(cup, &world.hero, true);
              world.hero.mIsDead = false;
          },
-         nullptr},
-        {"a cup drunk, then one on its cooldown",
-         [&] {
-             cGameChanger::item_RequestUseItem(cup, &world.hero, true);
-             ASSERT_TRUE(heard().empty()) << "the tea has no sound of its own";
-             cGameChanger::item_RequestUseItem(cup, &world.hero, true);
-         },
-         cAudioSFXBH::sItem_CannotUse},
-        {"none of a kind carried", [&] { cGameChanger::item_RequestUseItem(arrows, &world.hero, true); }, nullptr},
-        {"a worn helm taken off by a use",
-         [&] {
-             ASSERT_TRUE(cGameChanger::equip_RequestEquipItem(h, &world.hero, -1, false, false, true, true));
-             cGameChanger::item_RequestUseItem(h, &world.hero, true);
-         },
-         cAudioSFXBH::sItem_Unequipped},
+         {}},
+        {"a cup drunk", [&] { cGameChanger::item_RequestUseItem(cup, &world.hero, true); }, {SFX::sItem_Use_Drink}},
+        {"a cup on its cooldown",
+         [&] { cGameChanger::item_RequestUseItem(cup, &world.hero, true); },
+         {SFX::sItem_CannotUse}},
+        {"none of a kind carried", [&] { cGameChanger::item_RequestUseItem(arrows, &world.hero, true); }, {}},
+        {"a helm put on", [&] { cGameChanger::item_RequestUseItem(h, &world.hero, true); }, {SFX::sItem_Equip_Clothes}},
+        {"the worn helm taken off by a use",
+         [&] { cGameChanger::item_RequestUseItem(h, &world.hero, true); },
+         {SFX::sItem_Unequipped}},
         {"a worn helm leaving the inventory",
          [&] {
-             ASSERT_TRUE(cGameChanger::equip_RequestEquipItem(h, &world.hero, -1, false, false, true, true));
-             world.hero.mInventory->removeQuantity(h, 1, false, false);
+             ASSERT_TRUE(cGameChanger::equip_RequestEquipItem(plainHelm, &world.hero, -1, false, false, true, true));
+             world.hero.mInventory->removeQuantity(plainHelm, 1, false, false);
          },
-         cAudioSFXBH::sItem_Unequipped},
+         {SFX::sItem_Unequipped}},
+        {"a trap laid", [&] { cGameChanger::item_RequestUseItem(t, &world.hero, true); }, {SFX::sItem_Use_Trap}},
+        {"a cup dropped",
+         [&] { cGameChanger::itemMap_RequestDropOnFloorFromEntity(cup, &world.hero); },
+         {SFX::sItem_Drop}},
         {"a pick-up",
          [&] {
              cItem* lying = cGameChanger::itemMap_SpawnOntoGround(world.hero.mMapPosition, arrows, 4, true, false,
@@ -118,17 +132,17 @@ TEST_F(ItemSounds, EachRuleSoundsItsOwnGroup) {
              lying->mFallingExtension.reset();
              ASSERT_TRUE(cGameChanger::itemMap_RequestPickUp(view, &world.hero, true));
          },
-         cAudioSFXBH::sItem_PickedUp},
+         {SFX::sItem_PickedUp}},
         {"taking everything from a chest",
          [&] {
              chest.addItem(arrows, 2, true, false);
              cGameChanger::item_RequestTakeFromOtherInventoryGUI_ALLITEMS(&chest, &world.hero);
          },
-         cAudioSFXBH::sGUI_Special_TakeAll},
-        {"identifying starts", [&] { cGameChanger::item_RequestUseItem(odd, &world.hero, true); },
-         cAudioSFXBH::sItem_Identify_Start},
-        {"identifying ends", [&] { cGameChanger::item_Identify_Fulfil(world.seat); },
-         cAudioSFXBH::sItem_Identify_Complete},
+         {SFX::sGUI_Special_TakeAll}},
+        {"identifying starts",
+         [&] { cGameChanger::item_RequestUseItem(odd, &world.hero, true); },
+         {SFX::sItem_Identify_Start}},
+        {"identifying ends", [&] { cGameChanger::item_Identify_Fulfil(world.seat); }, {SFX::sItem_Identify_Complete}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,12 +150,7 @@ TEST_F(ItemSounds, EachRuleSoundsItsOwnGroup) {
         // Past the window in which a group may not sound again.
         cAudioSFX::protectionWindow_Advance(1.0f);
         c.act();
-        const std::vector<cAudioClipGroup*> got = heard();
-        if (!c.want) {
-            EXPECT_TRUE(got.empty());
-            continue;
-        }
-        EXPECT_EQ(got, std::vector<cAudioClipGroup*>{c.want});
+        EXPECT_EQ(heard(), c.want);
     }
 }
 
