@@ -1,5 +1,6 @@
 // What the item rules sound through the real mixer: each use, refusal, taking off, drop, pick-up, taking all and
-// identification plays its own group or the kind's own, and a dead character's use plays nothing.
+// identification plays its own group or the kind's own, a pickaxe strike sounds the mine, and a dead character's
+// use plays nothing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,14 +12,19 @@
 #include "ambience/cAudioCollection_Item.h"
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
+#include "combat/cProjectile.h"
+#include "content/DBTerrainBH.h"
 #include "platform/App.h"
 #include "platform/Audio.h"
 #include "platform/Object.h"
 #include "platform/Resources.h"
+#include "rules/cGameChangerBH.h"
 #include "support/SoundTables.h"
 #include "world/cMapItem.h"
 #include "world/cMapManager.h"
 #include "world/cMapPresenter.h"
+#include "world/cMapPresenterTile.h"
+#include "world/cTerrainData.h"
 
 namespace {
 using itemsfixture::ItemWorld;
@@ -55,7 +61,7 @@ protected:
         const cAudioClipGroup* const groups[] = {
             SFX::sItem_CannotUse,      SFX::sItem_Unequipped,        SFX::sItem_PickedUp,  SFX::sGUI_Special_TakeAll,
             SFX::sItem_Identify_Start, SFX::sItem_Identify_Complete, SFX::sItem_Use_Drink, SFX::sItem_Drop,
-            SFX::sItem_Equip_Clothes,  SFX::sItem_Use_Trap,
+            SFX::sItem_Equip_Clothes,  SFX::sItem_Use_Trap,          SFX::sMining,
         };
         std::vector<cAudioClipGroup*> out;
         for (const pf::Audio::VoiceReport& v : pf::Audio::reportVoices())
@@ -143,6 +149,18 @@ TEST_F(ItemSounds, EachRuleSoundsItsOwnGroup) {
          [&] { cGameChanger::item_RequestUseItem(odd, &world.hero, true); },
          {SFX::sItem_Identify_Start}},
         {"identifying ends", [&] { cGameChanger::item_Identify_Fulfil(world.seat); }, {SFX::sItem_Identify_Complete}},
+        {"a pickaxe strike on rock",
+         [&] {
+             cTerrainData rock;
+             DBTerrainBH::rMountainLarge = &rock;
+             cProjectile pick;
+             pick.mSourceEntity_PlayerOnly = &world.hero;
+             cMapPresenterTile tile;
+             tile.mCurrentLinkedTerrainData = &rock;
+             EXPECT_TRUE(cGameChangerBH::mining_ProcessProjectileHitTerrain_ReturnTrueToDestroy(&pick, &tile));
+             DBTerrainBH::rMountainLarge = nullptr;
+         },
+         {SFX::sMining}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,24 +1,33 @@
 // Mining on the engine's seeded generator: the strike chance, the item a rock gives, the quality step of the
 // better pickaxes and the quantities, with ore and charcoal rows registered in the real item table.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 #include <vector>
 
+#include "ambience/cQuickEffectTemplates.h"
+#include "ambience/cQuickEffect_DebrisBurst.h"
 #include "combat/cProjectile.h"
 #include "content/DBItemBH.h"
 #include "content/DBSkillBH.h"
 #include "content/DBTerrainBH.h"
+#include "core/cSpawnManager.h"
+#include "core/cUtil.h"
 #include "core/cVisualLogManager.h"
 #include "items/DBItem.h"
 #include "items/ItemsFixture.h"
 #include "items/cItemData.h"
+#include "platform/App.h"
+#include "platform/Object.h"
 #include "platform/Random.h"
+#include "platform/SortingGroup.h"
 #include "rules/cGameChangerBH.h"
 #include "text/cLanguage.h"
 #include "world/cMapItem_FallingExtension.h"
 #include "world/cMapManager.h"
+#include "world/cMapPresenter.h"
 #include "world/cMapPresenterTile.h"
 #include "world/cTerrainData.h"
 
@@ -213,6 +222,40 @@ TEST_F(Mining, AStrikeGivesExperienceAndOreFliesFromTheTileToTheMinerOrTheFailur
     EXPECT_FALSE(G::mining_ProcessProjectileHitTerrain_ReturnTrueToDestroy(&pick, &tile)) << "no striker";
     DBTerrainBH::rMountainLargeSnow = DBTerrainBH::rMountainLargeSinrock = DBTerrainBH::rMountainLargeLava = nullptr;
     cMapManager::mMapInventory.clear();
+}
+
+// Every strike, struck or failed, bursts debris at the tile's scene position under the map's ambience node, sorted by
+// the tile's row.
+TEST_F(Mining, AStrikeBurstsDebrisAtTheTileUnderTheAmbienceNode) {
+    pf::App::initHeadlessForTest();
+    itemsfixture::ItemWorld world;
+    cQuickEffectTemplates::registerAll();
+    cQuickEffect_DebrisBurst::resetAllForTest();
+    cQuickEffect_DebrisBurst::mStatic_Prefab = fmt::format("{}DebrisBurst", cSpawnManager::RESOURCEPATH_QUICKEFFECTS);
+    cMapPresenter::mParentNode_Ambience = pf::Object::create("ambience");
+    cMapPresenterTile* tile = pf::Object::create("tile")->addComponent<cMapPresenterTile>();
+    tile->object()->setPosition({12.5f, -30.5f});
+    tile->mGridLocX = 12;
+    tile->mGridLocY = 30;
+    tile->mCurrentLinkedTerrainData = &mountain;
+    cProjectile pick;
+    pick.mSourceEntity_PlayerOnly = &world.hero;
+    ASSERT_TRUE(G::mining_ProcessProjectileHitTerrain_ReturnTrueToDestroy(&pick, tile));
+    ASSERT_EQ(cQuickEffect_DebrisBurst::mStatic_Container_Total, 1);
+    cQuickEffect_DebrisBurst* burst = cQuickEffect_DebrisBurst::mStatic_Container[0];
+    ASSERT_NE(burst, nullptr);
+    EXPECT_TRUE(burst->mIsActive);
+    EXPECT_EQ(burst->object()->parent(), cMapPresenter::mParentNode_Ambience);
+    EXPECT_FLOAT_EQ(burst->object()->position().x, 12.5f);
+    EXPECT_FLOAT_EQ(burst->object()->position().y, -30.5f);
+    ASSERT_NE(burst->mSortingGroup, nullptr);
+    EXPECT_EQ(burst->mSortingGroup->sortingOrder(), cUtil::calcSortingOrderFromMapPosition(30.5f));
+    cQuickEffect_DebrisBurst::mStatic_Prefab.clear();
+    cQuickEffect_DebrisBurst::resetAllForTest();
+    cMapPresenter::mParentNode_Ambience = nullptr;
+    cMapManager::mMapInventory.clear();
+    pf::Object::destroyAllNow();
+    pf::App::shutdownForTest();
 }
 
 } // namespace
