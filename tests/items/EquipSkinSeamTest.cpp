@@ -16,6 +16,7 @@
 #include "platform/Resources.h"
 #include "platform/Skeleton.h"
 #include "platform/SkeletonAnimation.h"
+#include "platform/SkeletonGraphic.h"
 #include "rules/cGameChangerBH.h"
 #include "support/LogCapture.h"
 
@@ -122,4 +123,21 @@ TEST_F(EquipSkinSeam, ALoadedCharacterIsDressedInWhatItsSlotsHold) {
     EXPECT_EQ(shown("weapf"), "");
     // The bare torso's own skin.
     EXPECT_EQ(shown("equipTorso"), "equipLight_Body_000");
+}
+
+// A save slot's preview dresses its interface skeleton from the saved character the same way.
+TEST_F(EquipSkinSeam, ASaveSlotPreviewWearsWhatTheCharacterWears) {
+    ASSERT_TRUE(equip(DBItemBH::rWood_Sword));
+    auto* preview =
+        pf::Object::create("preview")->addComponent<pf::SkeletonGraphic>(pf::SkeletonData::load("Skeletons/human"));
+    cSpineHelper previewSpine(preview, nullptr);
+    cGameChangerBH::mainMenu_SyncSpineToEntity(&previewSpine, nullptr, &world->hero);
+    pf::Skeleton* skeleton = preview->skeleton();
+    ASSERT_NE(skeleton, nullptr);
+    const pf::Slot* hand = skeleton->slotAt(skeleton->findSlotIndex("weapb"));
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hand->attachment, nullptr);
+    EXPECT_EQ(hand->attachment->name, "equipSword_000");
+    const pf::Slot* head = skeleton->slotAt(skeleton->findSlotIndex("hat"));
+    EXPECT_TRUE(!head || !head->attachment || head->attachment->name.empty()) << "nothing worn on the head";
 }
