@@ -81,6 +81,11 @@ TEST_F(ItemSounds, EachRuleSoundsItsOwnGroup) {
     tea->mCooldown_DelayMS = 5.0f;
     tea->mAudioCollection = &teaSounds;
     cItem* cup = world.give(tea, 3);
+    cItemData* sourTea = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Sour tea");
+    sourTea->mOnUseAction = A::act(A::ACT_NO);
+    sourTea->mAudioCollection = &teaSounds;
+    cItem* sour = world.give(sourTea, 2);
+    cItem* odd2 = world.give(ItemWorld::equipment("Slotless", 40));
     cItemData* helm = ItemWorld::equipment("Helm", 2);
     helm->mAudioCollection = &helmSounds;
     cItem* h = world.give(helm);
@@ -113,6 +118,12 @@ TEST_F(ItemSounds, EachRuleSoundsItsOwnGroup) {
         {"a cup drunk", [&] { cGameChanger::item_RequestUseItem(cup, &world.hero, true); }, {SFX::sItem_Use_Drink}},
         {"a cup on its cooldown",
          [&] { cGameChanger::item_RequestUseItem(cup, &world.hero, true); },
+         {SFX::sItem_CannotUse}},
+        {"a cup whose effect refuses",
+         [&] { cGameChanger::item_RequestUseItem(sour, &world.hero, true); },
+         {SFX::sItem_CannotUse}},
+        {"armour for a slot no character has",
+         [&] { cGameChanger::item_RequestUseItem(odd2, &world.hero, true); },
          {SFX::sItem_CannotUse}},
         {"none of a kind carried", [&] { cGameChanger::item_RequestUseItem(arrows, &world.hero, true); }, {}},
         {"a helm put on", [&] { cGameChanger::item_RequestUseItem(h, &world.hero, true); }, {SFX::sItem_Equip_Clothes}},
