@@ -163,13 +163,14 @@ TEST_F(ItemSounds, EachRuleSoundsItsOwnGroup) {
         {"a pickaxe strike on rock",
          [&] {
              cTerrainData rock;
+             cTerrainData* const was = DBTerrainBH::rMountainLarge;
              DBTerrainBH::rMountainLarge = &rock;
              cProjectile pick;
              pick.mSourceEntity_PlayerOnly = &world.hero;
              cMapPresenterTile tile;
              tile.mCurrentLinkedTerrainData = &rock;
              EXPECT_TRUE(cGameChangerBH::mining_ProcessProjectileHitTerrain_ReturnTrueToDestroy(&pick, &tile));
-             DBTerrainBH::rMountainLarge = nullptr;
+             DBTerrainBH::rMountainLarge = was;
          },
          {SFX::sMining}},
     };

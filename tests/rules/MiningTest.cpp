@@ -166,6 +166,8 @@ TEST_F(Mining, AStrikeGivesExperienceAndOreFliesFromTheTileToTheMinerOrTheFailur
         cMapManager::mMapInventory.push_back(std::make_unique<cInventory>(nullptr, false, 10));
     world.hero.mMapPosition->set(10.5f, 20.5f, 3);
     cTerrainData snow, sinrock, lava;
+    cTerrainData* const was[] = {DBTerrainBH::rMountainLargeSnow, DBTerrainBH::rMountainLargeSinrock,
+                                 DBTerrainBH::rMountainLargeLava};
     DBTerrainBH::rMountainLargeSnow = &snow;
     DBTerrainBH::rMountainLargeSinrock = &sinrock;
     DBTerrainBH::rMountainLargeLava = &lava;
@@ -220,7 +222,9 @@ TEST_F(Mining, AStrikeGivesExperienceAndOreFliesFromTheTileToTheMinerOrTheFailur
     EXPECT_FALSE(G::mining_ProcessProjectileHitTerrain_ReturnTrueToDestroy(&pick, &tile)) << "no player data";
     pick.mSourceEntity_PlayerOnly = nullptr;
     EXPECT_FALSE(G::mining_ProcessProjectileHitTerrain_ReturnTrueToDestroy(&pick, &tile)) << "no striker";
-    DBTerrainBH::rMountainLargeSnow = DBTerrainBH::rMountainLargeSinrock = DBTerrainBH::rMountainLargeLava = nullptr;
+    DBTerrainBH::rMountainLargeSnow = was[0];
+    DBTerrainBH::rMountainLargeSinrock = was[1];
+    DBTerrainBH::rMountainLargeLava = was[2];
     cMapManager::mMapInventory.clear();
 }
 
