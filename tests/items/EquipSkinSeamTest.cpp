@@ -10,11 +10,14 @@
 #include "content/DBItemBH.h"
 #include "content/DBItemBH_Load.h"
 #include "entities/cSpineHelper.h"
+#include "entities/cSpineHelper_ManualSkin.h"
 #include "platform/App.h"
 #include "platform/Object.h"
 #include "platform/Resources.h"
 #include "platform/Skeleton.h"
 #include "platform/SkeletonAnimation.h"
+#include "platform/SkeletonGraphic.h"
+#include "rules/cGameChangerBH.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -100,4 +103,41 @@ TEST_F(EquipSkinSeam, WornRowsShowTheirAttachmentsInTheirTintsAndComeOffAgain) {
     ASSERT_TRUE(equip(DBItemBH::rWood_HeavySword));
     EXPECT_EQ(world->worn(DBEquipSlotBH::ID_HAND_F)->mItemData, DBItemBH::rWood_HeavySword);
     EXPECT_EQ(shown("weapf"), "equipGreatsword_000");
+}
+
+// A loaded game's slots already hold their items: dressing the fresh skeleton shows each worn row's skin and the
+// empty-slot skin of every slot left bare.
+TEST_F(EquipSkinSeam, ALoadedCharacterIsDressedInWhatItsSlotsHold) {
+    ASSERT_TRUE(equip(DBItemBH::rWood_Sword));
+    ASSERT_TRUE(equip(DBItemBH::rSnakeskin_Cap));
+    auto* fresh =
+        pf::Object::create("loaded")->addComponent<pf::SkeletonAnimation>(pf::SkeletonData::load("Skeletons/human"));
+    spine = std::make_unique<cSpineHelper>(fresh, nullptr);
+    world->hero.mSpineHelper_Base = spine.get();
+    // What the skeleton wore before the load (a jacket no slot holds now) comes off.
+    DBItemBH::rSnakeskin_Jacket->mSpineManualSkin->applyManualSkin(spine.get());
+    ASSERT_EQ(shown("equipTorso"), "equipLight_Body_001");
+    cGameChangerBH::equip_SyncAllSpine_FromGameLoad(&world->hero);
+    EXPECT_EQ(shown("weapb"), "equipSword_000");
+    EXPECT_EQ(shown("hat"), "equipLightHead_001");
+    EXPECT_EQ(shown("weapf"), "");
+    // The bare torso's own skin.
+    EXPECT_EQ(shown("equipTorso"), "equipLight_Body_000");
+}
+
+// A save slot's preview dresses its interface skeleton from the saved character the same way.
+TEST_F(EquipSkinSeam, ASaveSlotPreviewWearsWhatTheCharacterWears) {
+    ASSERT_TRUE(equip(DBItemBH::rWood_Sword));
+    auto* preview =
+        pf::Object::create("preview")->addComponent<pf::SkeletonGraphic>(pf::SkeletonData::load("Skeletons/human"));
+    cSpineHelper previewSpine(preview, nullptr);
+    cGameChangerBH::mainMenu_SyncSpineToEntity(&previewSpine, nullptr, &world->hero);
+    pf::Skeleton* skeleton = preview->skeleton();
+    ASSERT_NE(skeleton, nullptr);
+    const pf::Slot* hand = skeleton->slotAt(skeleton->findSlotIndex("weapb"));
+    ASSERT_NE(hand, nullptr);
+    ASSERT_NE(hand->attachment, nullptr);
+    EXPECT_EQ(hand->attachment->name, "equipSword_000");
+    const pf::Slot* head = skeleton->slotAt(skeleton->findSlotIndex("hat"));
+    EXPECT_TRUE(!head || !head->attachment || head->attachment->name.empty()) << "nothing worn on the head";
 }

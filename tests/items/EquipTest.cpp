@@ -5,6 +5,7 @@
 
 #include "ItemsFixture.h"
 #include "content/DBEntityBH.h"
+#include "core/cGameSettings.h"
 #include "entities/cSpineHelper_ManualSkin.h"
 #include "items/cEquipSlotData.h"
 #include "rules/cAction.h"
@@ -202,6 +203,124 @@ TEST_F(Equip, HairTypesBeyondTheListShowTheLast) {
     DBEntityBH::mPlayerHair.clear();
     EXPECT_EQ(cGameChangerBH::equip_Special_Player_GetHairSkin(3), nullptr);
     DBEntityBH::mPlayerHair = tableHair;
+}
+
+// The slot the hook settles on for a slot given or not, beside what the main hand holds; and the worn slot the
+// detail panels compare with.
+TEST_F(Equip, TheHookSettlesTheSlotAndTheComparisonFollowsTheHands) {
+    cItemData* dagger = ItemWorld::equipment("Off dagger", S::ID_HAND_F, cItemData::SUBTYPE_WEAPON);
+    cItem* a = world.give(sword);
+    cItem* held = world.give(sword);
+    cItem* big = world.give(greatsword);
+    cItem* d = world.give(dagger);
+    cItem* h = world.give(helmet);
+    enum Main { EMPTY, ONE_HANDED, TWO_HANDED };
+    struct Case {
+        const char* name;
+        cItem* item;
+        int given;
+        Main main;
+        int want;
+    };
+    const Case cases[] = {
+        {"the off hand asked beside an empty main hand", a, S::ID_HAND_F, EMPTY, S::ID_HAND_B},
+        {"the off hand asked beside a one-handed weapon", a, S::ID_HAND_F, ONE_HANDED, S::ID_HAND_F},
+        {"the off hand asked beside a two-handed weapon", a, S::ID_HAND_F, TWO_HANDED, S::ID_HAND_B},
+        {"any other slot asked for a weapon", a, 5, ONE_HANDED, S::ID_HAND_B},
+        {"a two-handed weapon asked for the off hand", big, S::ID_HAND_F, ONE_HANDED, S::ID_HAND_B},
+        {"an off-hand weapon asked for the main hand", d, S::ID_HAND_B, EMPTY, S::ID_HAND_F},
+        {"armour keeps a slot given", h, 7, EMPTY, 7},
+        {"armour without a slot", h, -1, EMPTY, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.main == ONE_HANDED) {
+            ASSERT_TRUE(equip(held, S::ID_HAND_B));
+        }
+        if (c.main == TWO_HANDED) {
+            ASSERT_TRUE(equip(big));
+        }
+        int slot = c.given;
+        cGameChangerBH::equip_FindFreeEquipSlotForEquipment(slot, c.item, &world.hero);
+        EXPECT_EQ(slot, c.want);
+        for (int hand : {S::ID_HAND_B, S::ID_HAND_F})
+            if (cItem* w = world.worn(hand)) cGameChanger::equip_RequestUnequipItem(w, &world.hero, false);
+    }
+
+    struct Compare {
+        const char* name;
+        cItemData* kind;
+        int given;
+        bool mainHeld;
+        int want;
+    };
+    const Compare compares[] = {
+        {"a two-handed weapon, main hand held", greatsword, S::ID_HAND_F, true, S::ID_HAND_B},
+        {"a two-handed weapon, main hand empty", greatsword, S::ID_HAND_B, false, S::ID_HAND_F},
+        {"a one-handed weapon asked about the main hand, empty", sword, S::ID_HAND_B, false, S::ID_HAND_F},
+        {"a one-handed weapon asked about the off hand", sword, S::ID_HAND_F, true, S::ID_HAND_F},
+        {"a ring with none worn", ring, 17, false, 17},
+        {"anything else", helmet, 2, true, 2},
+    };
+    for (const Compare& c : compares) {
+        SCOPED_TRACE(c.name);
+        if (c.mainHeld) {
+            ASSERT_TRUE(equip(held, S::ID_HAND_B));
+        }
+        EXPECT_EQ(cGameChangerBH::equip_GetComparisonEquipSlot(world.data(), c.kind, c.given), c.want);
+        if (c.mainHeld) cGameChanger::equip_RequestUnequipItem(held, &world.hero, false);
+    }
+}
+
+TEST_F(Equip, AnItemMovedOrSwappedBetweenSlotsLeavesNoSlotPointingAtItsOldPlace) {
+    cItem* r = world.give(ring);
+    cItem* r2 = world.give(ring);
+    ASSERT_TRUE(equip(r, S::ID_RING_0 + 1));
+    ASSERT_TRUE(equip(r, S::ID_RING_0 + 3));
+    EXPECT_EQ(world.worn(S::ID_RING_0 + 1), nullptr);
+    EXPECT_EQ(world.worn(S::ID_RING_0 + 3), r);
+    EXPECT_EQ(r->mEquippedToSlot, S::ID_RING_0 + 3);
+    // Two worn items exchange their slots; one moved to an empty slot leaves its own empty.
+    ASSERT_TRUE(equip(r2, S::ID_RING_0));
+    cGameChanger::equip_SwapItems(&world.hero, r, r2, S::ID_RING_0);
+    EXPECT_EQ(world.worn(S::ID_RING_0), r);
+    EXPECT_EQ(world.worn(S::ID_RING_0 + 3), r2);
+    EXPECT_EQ(r->mEquippedToSlot, S::ID_RING_0);
+    EXPECT_EQ(r2->mEquippedToSlot, S::ID_RING_0 + 3);
+    cGameChanger::equip_SwapItems(&world.hero, r2, nullptr, S::ID_RING_5);
+    EXPECT_EQ(world.worn(S::ID_RING_0 + 3), nullptr);
+    EXPECT_EQ(world.worn(S::ID_RING_5), r2);
+    // Nothing is worn by a character without player data, nor is anything taken off it.
+    cEntity creature;
+    EXPECT_FALSE(cGameChanger::equip_RequestEquipItem(r, &creature, -1, false, false, true, true));
+    EXPECT_FALSE(cGameChanger::equip_RequestUnequipItem(r, &creature, false));
+    EXPECT_FALSE(cGameChanger::equip_RequestUnequipItem(nullptr, &world.hero, false));
+    EXPECT_EQ(world.worn(S::ID_RING_0), r);
+}
+
+TEST_F(Equip, TheRefusalNamesTheUnmetRequirementAndTheDeveloperSwitchWearsAnything) {
+    cItemData* locked = ItemWorld::equipment("Locked helm", 2);
+    locked->mEquipment_Lock = cLock::cr_SkillReq(DBSkillBH::rArmourHeavy, 10, nullptr);
+    cItem* h = world.give(locked);
+    cItem* potion = world.give(ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Potion"));
+    std::string error;
+    EXPECT_FALSE(cGameChanger::equip_CanEquipItem(nullptr, &world.hero, 2, error));
+    EXPECT_FALSE(cGameChanger::equip_CanEquipItem(potion, &world.hero, 2, error));
+    // Asked not to show errors, a refusal stays silent.
+    EXPECT_FALSE(cGameChanger::equip_RequestEquipItem(h, &world.hero, -1, false, false, false, true));
+    EXPECT_TRUE(testsupport::queuedMessages().empty());
+    EXPECT_FALSE(equip(h));
+    ASSERT_EQ(testsupport::queuedMessages().size(), 1u);
+    const std::string head = cLanguage::EQUIP_CANTEQUIP_LOCKED_LONG(locked) + "\n";
+    const std::string& text = testsupport::queuedMessages()[0]->mDescription;
+    EXPECT_EQ(text.substr(0, head.size()), head);
+    EXPECT_NE(text.substr(head.size()).find("10"), std::string::npos) << "the level asked for";
+    // The developer switch wears it without testing or opening the lock.
+    cGameSettings::CHEAT_IMMORTAL = true;
+    EXPECT_TRUE(equip(h));
+    cGameSettings::CHEAT_IMMORTAL = false;
+    EXPECT_TRUE(locked->mEquipment_Lock->mIsLocked);
+    EXPECT_EQ(world.worn(2), h);
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "platform/Object.h"
 #include "platform/Random.h"
 #include "saves/cGameSaveManager.h"
+#include "support/LogCapture.h"
+#include "ui/cGUITemplates.h"
+#include "ui/messages/cWindow_QuickMessage.h"
 #include "world/cItemDrop.h"
 #include "world/cMapItem.h"
 #include "world/cMapManager.h"
@@ -213,6 +216,40 @@ TEST_F(GroundRules, AnItemOnAMapThePlayersLeftGoesAtThatMapsNextUpdate) {
         cGameChanger::itemMap_SpawnOntoGround(&here, arrows, 2, true, false, false, false, nullptr, nullptr, nullptr);
     lying->mLinkedMapItem = nullptr;
     ground().update_AsMapInventory(102.0f);
+    EXPECT_EQ(groundCount(), 0);
+}
+
+// A refused drop says why: a quest item in the developer log, another container's item to the player; a copy
+// placed from an instance is never a trap and, with nobody dropping it, anybody may take it.
+TEST_F(GroundRules, RefusedDropsSayWhyAndAPlacedCopyIsNoTrap) {
+    testsupport::LogCapture log;
+    struct Scene {
+        Scene() {
+            cGUITemplates::createGUIRoot();
+            cWindow_QuickMessage::createInScene();
+        }
+        ~Scene() { pf::Object::destroyAllNow(); }
+    } scene;
+    cGameChanger::itemMap_RequestDropOnFloorFromEntity(world.give(letter), &world.hero);
+    EXPECT_EQ(log.countHolding("无法丢弃任务物品"), 1u);
+    cInventory chest(nullptr, false, 10);
+    cGameChanger::itemMap_RequestDropOnFloorFromEntity(chest.addItem(sword, 1, true, false), &world.hero);
+    ASSERT_NE(cWindow_QuickMessage::mSpecificClassInstance, nullptr);
+    EXPECT_EQ(cWindow_QuickMessage::mSpecificClassInstance->mText, "无法丢弃不属于你的物品!");
+    EXPECT_EQ(groundCount(), 0);
+
+    cItem* trap = chest.addItem(sword, 1, true, false);
+    trap->mPlacedAsTrap = true;
+    trap->mDroppedByPlayer_IgnorePlayerEntities.push_back(&world.hero);
+    cGameChanger::itemMap_SpawnOntoGround(&here, trap, false, false, nullptr);
+    ASSERT_EQ(groundCount(), 1);
+    const cItem& copy = *ground().mItem[0];
+    EXPECT_FALSE(copy.mPlacedAsTrap);
+    EXPECT_TRUE(copy.mDroppedByPlayer_IgnorePlayerEntities.empty());
+    EXPECT_EQ(copy.mMapPosition.mMapIndex, MAP);
+    EXPECT_TRUE(trap->mPooled_IsActive) << "the instance itself stays where it was";
+    cGameChanger::itemMap_RemoveItem(nullptr);
+    cGameChanger::itemMap_RemoveItem(ground().mItem[0].get());
     EXPECT_EQ(groundCount(), 0);
 }
 

@@ -243,4 +243,38 @@ TEST_F(ItemSave, ABuffThatDoesNotReadFailsItsItem) {
     EXPECT_FALSE(inv.getItemIndex_CreateIfNull(0)->parseFromString_AsCoreItem_(r));
 }
 
+// A free entry is written as its one byte and answers false; read back, it frees the entry it lands on and leaves
+// the rest of that entry as it was. A list ending in a free entry keeps its full count.
+TEST_F(ItemSave, AFreeEntryIsOneByteAndAListEndingInOneKeepsItsCount) {
+    cItem* kept = source.addItem(potion, 3, true, false);
+    cItem* freed = source.addItem(potion, 4, true, false);
+    source.removeQuantity(freed, 4, false, false);
+    pf::BinaryWriter one;
+    EXPECT_TRUE(kept->toSaveString_AsCoreItem(one));
+    EXPECT_EQ(one.size(), 27u);
+    pf::BinaryWriter none;
+    EXPECT_FALSE(freed->toSaveString_AsCoreItem(none));
+    const std::vector<uint8_t> freeRecord = none.take();
+    EXPECT_EQ(freeRecord, std::vector<uint8_t>{0});
+
+    cInventory other(nullptr, false, 10);
+    cItem* landing = other.addItem(sword, 1, true, false);
+    landing->mInventory_SlotPosition = 6;
+    pf::BinaryReader r(freeRecord);
+    EXPECT_TRUE(landing->parseFromString_AsCoreItem_(r));
+    EXPECT_FALSE(landing->mPooled_IsActive);
+    EXPECT_EQ(landing->mItemData, sword);
+    EXPECT_EQ(landing->mInventory_SlotPosition, 6);
+
+    const std::vector<uint8_t> bytes = listBytes(source);
+    cInventory loaded(nullptr, false, 10);
+    pf::BinaryReader list(bytes);
+    loaded.parseFromString_AsInventoryList(list, 20, cInventory::PARSE_ERROR_INVENTORY);
+    ASSERT_EQ(loaded.mTotalInArray, 2);
+    EXPECT_TRUE(loaded.mItem[0]->mPooled_IsActive);
+    EXPECT_FALSE(loaded.mItem[1]->mPooled_IsActive);
+    // The player block's lists keep room for twenty more entries.
+    EXPECT_GE(loaded.mItem.capacity(), 22u);
+}
+
 } // namespace

@@ -6,18 +6,22 @@
 
 #include "ItemsFixture.h"
 #include "app/cCore.h"
+#include "combat/cBuff.h"
 #include "core/cTextCol.h"
 #include "core/cVisualLogManager.h"
 #include "items/crafting/cWindow_Crafting.h"
 #include "items/trade/cWindow_Enchanting.h"
 #include "items/trade/cWindow_Rewards.h"
 #include "items/trade/cWindow_Shop.h"
+#include "items/trade/cWindow_ShopConfirm.h"
 #include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Inventory_Other.h"
 #include "menus/cWindow_Inventory_Player.h"
+#include "platform/Object.h"
 #include "support/EntityStates.h"
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
+#include "ui/cGUITemplates.h"
 #include "ui/cPlayerWindowCollection.h"
 #include "world/cMapManager.h"
 
@@ -355,6 +359,192 @@ TEST_F(ItemUse, TheFirstOfAKindIsFoundOnlyInTheGame) {
     world.give(gem);
     cCore::mAppState_QuickBool_IsInGame = false;
     EXPECT_TRUE(gem->mCurrentGame_HasFoundOne);
+}
+
+// Clicks on the own inventory with other windows open beside it: the shop comes before an open chest, the chest
+// before everything else, and a worn item with a second function runs it instead of coming off.
+TEST_F(ItemUse, AClickSellsBeforeItGivesAndAWornItemRunsItsSecondFunction) {
+    struct Scene {
+        Scene() { cGUITemplates::createGUIRoot(); }
+        ~Scene() { pf::Object::destroyAllNow(); }
+    } scene;
+    cWindow_ShopConfirm* confirm = cWindow_ShopConfirm::createInScene(false, pf::Object::create("root"));
+    confirm->mLinkedPlayer = world.seat;
+    cWindow_Inventory_Player own;
+    cWindow_Inventory_Other chestWindow;
+    cWindow_Shop shop;
+    cPlayerWindowCollection set;
+    set.mWindow_Inventory_Player = &own;
+    set.mWindow_Inventory_Other = &chestWindow;
+    set.mWindow_Shop = &shop;
+    set.mWindow_ShopConfirm = confirm;
+    world.seat->mPlayerWindow = &set;
+    cInventory chest(nullptr, false, 10);
+    chestWindow.mCurrentSyncedInventory = &chest;
+    cItemData* tea = potion(A::ACT_YES);
+    tea->mShopPrice = 10;
+    cItem* t = world.give(tea, 3);
+    shop.mIsActive = true;
+    chestWindow.mIsActive = true;
+    cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(&own, t, world.seat, false);
+    EXPECT_TRUE(confirm->mIsActive) << "offered for sale";
+    EXPECT_EQ(chest.getQuantity(tea), 0);
+    shop.mIsActive = false;
+    cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(&own, t, world.seat, false);
+    EXPECT_EQ(chest.getQuantity(tea), 3);
+    EXPECT_EQ(world.hero.mInventory->getQuantity(tea), 0);
+    chestWindow.mIsActive = false;
+
+    cItemData* charm = ItemWorld::equipment("Charm", DBEquipSlotBH::ID_RING_0);
+    charm->mEquipmentOnly_SecondaryFunction = A::act(A::ACT_YES);
+    cItem* c = world.give(charm);
+    ASSERT_TRUE(cGameChanger::equip_RequestEquipItem(c, &world.hero, -1, false, false, true, false));
+    cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(&own, c, world.seat, false);
+    EXPECT_EQ(actions.mSeen, std::vector<int>{A::ACT_YES});
+    EXPECT_TRUE(c->isEquipped());
+    // An emptied stack, and the equipment window's form without a window, do nothing.
+    cItem* left = world.give(potion(A::ACT_YES), 2);
+    left->mQuantity = 0;
+    actions.mSeen.clear();
+    cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(&own, left, world.seat, false);
+    left->mQuantity = 2;
+    cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(static_cast<cWindow_Equipment*>(nullptr), left,
+                                                                     world.seat, false);
+    EXPECT_TRUE(actions.mSeen.empty());
+    EXPECT_EQ(left->mQuantity, 2);
+    world.seat->mPlayerWindow = nullptr;
+}
+
+TEST_F(ItemUse, TheSystemButtonEndsFishingAndOtherUsesAnswerByTheirKind) {
+    testsupport::Fishing fishing;
+    cItemData* button = ItemWorld::kind(cItemData::BASETYPE_SYSTEMBUTTON, "Button");
+    button->mOnUseAction = A::act(A::ACT_YES);
+    cItemData* pickup = ItemWorld::kind(cItemData::BASETYPE_PICKUP_NOTREALITEM, "Pickup");
+    pickup->mOnUseAction = A::act(A::ACT_YES);
+    fishing.start(world.hero);
+    EXPECT_TRUE(cGameChanger::item_RequestUseItem_Sub(nullptr, pickup, &world.hero)) << "a pickup still works";
+    EXPECT_FALSE(cGameChanger::item_RequestUseItem(button, &world.hero, true));
+    EXPECT_FALSE(world.hero.isFishing());
+    EXPECT_EQ(lastLogLine(), cLanguage::FISHING_FAILED_CANCELLED);
+    EXPECT_EQ(actions.mSeen.size(), 1u) << "the button's own action does not run";
+    fishing.stop(world.hero);
+
+    cItemData* plain = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Plain");
+    plain->mCooldown_DelayMS = 2.0f;
+    cItemData* gem = ItemWorld::kind(cItemData::BASETYPE_POWERGEM, "Gem");
+    struct Case {
+        const char* name;
+        cItem* item;
+        bool want;
+    };
+    const Case cases[] = {
+        {"a consumable without an effect", world.give(plain, 2), false},
+        {"a power gem carried opens enchanting", world.give(gem), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(cGameChanger::item_RequestUseItem_Sub(c.item, c.item->mItemData, &world.hero), c.want);
+    }
+    EXPECT_TRUE(world.data()->cooldown_IsReady(plain->mIndexInDatabase));
+    EXPECT_FALSE(cGameChanger::item_RequestUseItem(static_cast<cItemData*>(nullptr), &world.hero, true));
+    EXPECT_FALSE(cGameChanger::item_RequestUseItem(static_cast<cItem*>(nullptr), &world.hero, true));
+    world.hero.mIsDead = true;
+    EXPECT_FALSE(cGameChanger::item_RequestUseItem(button, &world.hero, true));
+    world.hero.mIsDead = false;
+}
+
+TEST_F(ItemUse, ArrivalsRunAQuestItemsActionAndNameWhatCame) {
+    cItemData* letter = ItemWorld::kind(cItemData::BASETYPE_QUEST, "Letter");
+    letter->mOnReceiveAction = A::act(A::ACT_YES);
+    cItemData* coin = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Coin");
+    cItem* l = world.give(letter);
+    cItem* c = world.give(coin, 6);
+    cInventory chest(nullptr, false, 10);
+    cItem* inChest = chest.addItem(coin, 2, true, false);
+    struct Case {
+        const char* name;
+        cInventory* inv;
+        cItem* item;
+        int64_t quantity;
+        int context;
+        std::string line;
+        std::vector<int> actions;
+    };
+    const Case cases[] = {
+        {"a quest item runs its action", world.hero.mInventory, l, 1, 0, cLanguage::item_Got(l, 1, true), {A::ACT_YES}},
+        {"a pick-up, its own quantity",
+         world.hero.mInventory,
+         c,
+         -1000,
+         1,
+         "拾取 " + coin->getName_WithQuantity(6),
+         {}},
+        {"an inventory nobody owns", &chest, inChest, 2, 0, "", {}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        cVisualLogManager::mData.clear();
+        actions.mSeen.clear();
+        cGameChanger::item_NotifyJustReceived(k.inv, k.item, k.quantity, k.context);
+        EXPECT_EQ(lastLogLine(), k.line);
+        EXPECT_EQ(actions.mSeen, k.actions);
+    }
+}
+
+TEST_F(ItemUse, AUniqueItemGivenAwayKeepsItsBuffsInAnEntryOfItsOwn) {
+    cItemData* coin = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Coin");
+    cEntity companion;
+    companion.setAsPlayer();
+    companion.mInventory->addItem(coin, 1, true, false);
+    cItem* u = world.give(coin, 1);
+    auto buffs = std::make_unique<std::vector<cBuff>>();
+    buffs->emplace_back(cBuff::TYPE_ELEMENTAL_MOD_ATTACK, 2.0f, 0, nullptr);
+    u->uniqueBuff_Set(std::move(buffs));
+    cGameChanger::item_RequestGiveToOtherInventoryGUI(companion.mInventory, u, &world.hero, false);
+    EXPECT_FALSE(u->mPooled_IsActive);
+    int uniques = 0;
+    for (auto& it : companion.mInventory->mItem)
+        uniques += it->mPooled_IsActive && it->isUnique() && it->mUnique_Buffs->size() == 1;
+    EXPECT_EQ(uniques, 1);
+    EXPECT_EQ(companion.mInventory->getQuantity(coin), 2);
+}
+
+TEST_F(ItemUse, IdentifyingWithoutASeatAsksTheMainPlayer) {
+    cItem* o = world.give(ItemWorld::equipment("Odd", 2));
+    cGameChanger::item_Identify_Request(o, nullptr);
+    EXPECT_EQ(cWindow_Message::getCurrent(), nullptr) << "nothing to identify";
+    o->mNeedsToBeIdentified = true;
+    cGameChanger::item_Identify_Request(o, nullptr);
+    ASSERT_NE(cWindow_Message::getCurrent(), nullptr);
+    EXPECT_EQ(cWindow_Message::getCurrent()->mSourcePlayer, cPlayer::mMainPlayer);
+    EXPECT_EQ(cWindow_Message::getCurrent()->mDescription, cLanguage::item_Identifying_Description(o));
+}
+
+// Equal row ids keep pool order in both modes, a free entry gets no slot, and a sort from the window's button
+// turns the window back to its first page.
+TEST_F(ItemUse, SortingKeepsPoolOrderForEqualKindsAndShowsTheFirstPage) {
+    cItemData* a = ItemWorld::equipment("A", 2);
+    cItemData* b = ItemWorld::equipment("B", 3);
+    cItem* b1 = world.give(b);
+    cItem* a1 = world.give(a);
+    cItem* gone = world.give(a);
+    cItem* a2 = world.give(a);
+    world.hero.mInventory->removeQuantity(gone, 1, false, false);
+    a2->mEquippedToSlot = 2;
+    cWindow_Inventory_Player window;
+    window.mPageSystem.mPage_Max = 3;
+    window.mPageSystem.mPage_Current = 2;
+    const bool before = cGameChanger::mAutosortType_EquippedFirst;
+    cGameChanger::mAutosortType_EquippedFirst = true;
+    cGameChanger::inventory_Autosort(world.hero.mInventory, &window, false);
+    EXPECT_EQ((std::vector<int>{a1->mInventory_SlotPosition, a2->mInventory_SlotPosition, b1->mInventory_SlotPosition}),
+              (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(window.mPageSystem.mPage_Current, 2) << "not asked to sync";
+    cGameChanger::inventory_Autosort(world.hero.mInventory, &window, true);
+    EXPECT_EQ((std::vector<int>{a2->mInventory_SlotPosition, a1->mInventory_SlotPosition, b1->mInventory_SlotPosition}),
+              (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(window.mPageSystem.mPage_Current, 0);
+    cGameChanger::mAutosortType_EquippedFirst = before;
 }
 
 } // namespace

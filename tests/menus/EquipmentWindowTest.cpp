@@ -116,4 +116,16 @@ TEST_F(EquipmentWindow, ARightClickOrSubmitOnAWornItemTakesItOffEvenWithASecondU
     }
 }
 
+// Putting an item on from the open inventory brings the equipment window up beside it.
+TEST_F(EquipmentWindow, AnItemPutOnFromTheOpenInventoryBringsTheEquipmentWindowBesideIt) {
+    set->requestWindow_Inventory(nullptr);
+    ASSERT_TRUE(own->mIsActive);
+    ASSERT_FALSE(eq()->mIsActive);
+    cItem* ring = world.give(piece("Ring"));
+    ASSERT_TRUE(cGameChanger::item_RequestUseItem(ring, &world.hero, true));
+    EXPECT_EQ(world.worn(DBEquipSlotBH::ID_RING_0), ring);
+    EXPECT_TRUE(eq()->mIsActive);
+    EXPECT_TRUE(own->mIsActive);
+}
+
 } // namespace

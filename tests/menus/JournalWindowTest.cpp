@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MenusFixture.h"
+#include "app/cCore.h"
 #include "content/DBAchievementBH.h"
 #include "core/cTextCol.h"
 #include "entities/DBEntity.h"
@@ -343,6 +344,20 @@ TEST_F(JournalWindow, AKillRefreshesAnOpenHuntingJournal) {
     EXPECT_EQ(rat->mHuntingJournal_NumberKilled, 11);
     EXPECT_EQ(row(0).mLinkedItemCollectingData, DBItem::mItemArray_ItemCollecting_Journal[0]);
     EXPECT_EQ(journal()->mContext, J::CONTEXT_ITEMCOLLECTING);
+}
+
+// The first find of a kind in the game refreshes an open item-collecting journal at once.
+TEST_F(JournalWindow, AFirstFindRefreshesAnOpenItemCollectingJournal) {
+    cItemData* axe = collectable("Axe");
+    axe->mBaseType = cItemData::BASETYPE_EQUIPMENT;
+    data()->mLevel = 1;
+    open(J::CONTEXT_ITEMCOLLECTING);
+    ASSERT_EQ(row(0).mText_Progress->text(), cLanguage::JOURNAL_NOTFOUNDITEM);
+    cCore::mAppState_QuickBool_IsInGame = true;
+    cGameChanger::item_SetHasFoundItem(axe, nullptr);
+    cCore::mAppState_QuickBool_IsInGame = false;
+    EXPECT_EQ(row(0).mText_Progress->text(), cLanguage::JOURNAL_FOUNDITEM);
+    EXPECT_TRUE(row(0).mGameObject_100PercentCompleted->activeSelf());
 }
 
 } // namespace

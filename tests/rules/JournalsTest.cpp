@@ -238,4 +238,46 @@ TEST_F(Journals, TheHuntingRewardIsCoinsForEveryTwentiethBodyFromTheFourthElseEx
     DBItemBH::rGold = before;
 }
 
+// The first version with drop flags reads them; more fishing areas or fish than this build knows fail the block,
+// even when the bytes are there.
+TEST_F(Journals, VersionThirteenReadsDropFlagsAndLongerAreaOrFishListsFail) {
+    play();
+    const auto good = written();
+    clear();
+    ASSERT_TRUE(read(good, 13));
+    EXPECT_TRUE(body(1)->mDropData[1].mHuntingJournal_HasBeenFound);
+    // Creatures (4 + 6 + 12 + 6 bytes), then the item flags (4 + 4): the area count, then after its two flags the
+    // fish count.
+    const size_t areaCount = 4 + 6 + 12 + 6 + 4 + 4;
+    const size_t fishCount = areaCount + 4 + 2;
+    auto areas = good;
+    areas[areaCount] = 3;
+    auto fish = good;
+    fish[fishCount] = 2;
+    fish.insert(fish.end(), 9, 0);
+    for (const auto* b : {&areas, &fish}) {
+        mLog.lines.clear();
+        EXPECT_FALSE(read(*b, 20));
+        EXPECT_EQ(mLog.countHolding("parseFromSaveString_Journals failed"), 1u);
+    }
+}
+
+TEST_F(Journals, AFishOfScaleNinetyOneHundredthsIsAHugeOne) {
+    fishKind->mFishingData->mTotalNeededForJournalCompletion = 5;
+    struct Case {
+        float cm, scale;
+        bool wantRecord, wantHuge;
+    };
+    const Case cases[] = {{10.0f, 0.9099f, true, false}, {10.0f, 0.91f, false, true}, {10.5f, 1.0f, true, true}};
+    for (const Case& c : cases) {
+        bool record = !c.wantRecord, huge = !c.wantHuge;
+        cGameChanger::fishing_NotifyCaught(nullptr, DBFishingArea::getSafe(0), fishKind, c.cm, c.scale, record, huge);
+        EXPECT_EQ(record, c.wantRecord) << c.scale;
+        EXPECT_EQ(huge, c.wantHuge) << c.scale;
+    }
+    EXPECT_TRUE(fishKind->mFishingData->mHasCaughtHugeOne);
+    EXPECT_EQ(fishKind->mFishingData->mNumberCaught, 3);
+    EXPECT_TRUE(DBFishingArea::getSafe(0)->mHasCaughtFishHere);
+}
+
 } // namespace
