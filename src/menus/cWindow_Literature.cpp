@@ -10,7 +10,6 @@
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
 #include "entities/cPlayer.h"
-#include "input/cInputManager.h"
 #include "menus/cWindow_Literature_Context.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -202,9 +201,7 @@ void cWindow_Literature::sync(bool isFirstTime) {
     sync_Draw(lit);
     // The window was raised before its layout showed, when the next-page button was still hidden: the cursor of a
     // pad reader is placed once the spread is drawn.
-    cJoypadWrapper* pad = mLinkedPlayer && mLinkedPlayer->mInputManager_Mem
-                              ? mLinkedPlayer->mInputManager_Mem->mJoypadWrapper.get()
-                              : nullptr;
+    cJoypadWrapper* pad = cJoypadWrapper::ofPlayer(mLinkedPlayer);
     if (!pad || !pad->mIsUsingJoypad) return;
     if (isFirstTime) {
         if (pad->mGUINav_CurrentWindow == this)
