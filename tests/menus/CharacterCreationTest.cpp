@@ -561,6 +561,18 @@ TEST_F(CharacterCreation, TheNameBoxTheRandomLooksTheLinksAndTheVoiceHeard) {
         EXPECT_EQ(go(c.from, c.dir), c.want) << c.n;
     EXPECT_EQ(panel->mButton_HairColor_ALT->mExtension_Joypad ? go(panel->mButton_HairColor_ALT, 'U') : nullptr,
               nullptr);
+    // The close button cancels: nothing copied, the clock runs again.
+    const int hairBefore = world.data()->mHairType;
+    panel->mPlayer_HairType = (hairBefore + 1) % 15;
+    EXPECT_TRUE(editor->button_HandleClick(close, mouse(close)));
+    EXPECT_FALSE(editor->mIsActive);
+    EXPECT_FALSE(cGameTimer::mPauseConditions[size_t(cGameTimer::PAUSECONDITION_GUI_APPEARANCEDITOPEN)]);
+    EXPECT_EQ(world.data()->mHairType, hairBefore);
+    EXPECT_EQ(editor->mWindowType, cWindow::WINDOWTYPE_CRITICAL);
+    EXPECT_FLOAT_EQ(editor->mPositionAnchorX, 0.5f);
+    EXPECT_FLOAT_EQ(editor->mPositionAnchorY, 0.4f);
+    open();
+    EXPECT_FALSE(editor->mAutoMove_Active) << "it opens in place";
     // The voice chosen is heard.
     pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
     pf::Audio::init();

@@ -76,6 +76,10 @@ TEST_F(DropWindow, OnlyAPadDragWithNoOtherContainerOpenShowsIt) {
     set->requestWindow_PlayerMenu();
     cGUIButton* row0 = set->mWindow_PlayerMenu->mPlayerMenuButtons[0].mButton;
     EXPECT_EQ(menusfixture::joypadStep(row0, 'R'), drop->mButtonDrop);
+    // Left from the target leads back into the hub.
+    const cGUIButton* left = menusfixture::joypadStep(drop->mButtonDrop, 'L');
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->mParentWindow, set->mWindow_PlayerMenu);
     drag.reset();
     EXPECT_FALSE(drop->mIsActive);
     EXPECT_EQ(menusfixture::joypadStep(row0, 'R'), own->getInvButtonFromXY(0, 0));
