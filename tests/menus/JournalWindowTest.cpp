@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MenusFixture.h"
+#include "app/api/cAppStatus.h"
 #include "content/DBAchievementBH.h"
 #include "core/cTextCol.h"
 #include "entities/DBEntity.h"
@@ -432,6 +433,21 @@ TEST_F(JournalWindow, ACaptureOrTheDeveloperSwitchNamesAHiddenCreature) {
     open(J::CONTEXT_ENTITY_HUNTING);
     cGameSettings::CHEAT_IMMORTAL = false;
     EXPECT_EQ(row(1).mText_Name->text(), "Bear");
+}
+
+// An item found in the game, through the rule hub, shows as found in an open item journal at once; the journal
+// window is a non-critical one.
+TEST_F(JournalWindow, AnItemFoundShowsAtOnceInAnOpenItemJournal) {
+    cItemData* ring = collectable("Ring");
+    open(J::CONTEXT_ITEMCOLLECTING);
+    EXPECT_EQ(journal()->mWindowType, cWindow::WINDOWTYPE_NONCRITICAL);
+    ASSERT_EQ(row(0).mText_Name->text(), "???");
+    cAppStatus::mAppState_QuickBool_IsInGame = true;
+    cGameChanger::item_SetHasFoundItem(ring, &world.hero);
+    cAppStatus::mAppState_QuickBool_IsInGame = false;
+    EXPECT_EQ(row(0).mText_Name->text(), "Ring");
+    EXPECT_EQ(row(0).mText_Progress->text(), cLanguage::JOURNAL_FOUNDITEM);
+    EXPECT_EQ(journal()->mText_Title->text(), cLanguage::JOURNAL_TITLE_ITEMCOLLECTING + " - " + cTextCol::gold("100%"));
 }
 
 // The overall completion is cut toward zero, never rounded up.

@@ -139,6 +139,11 @@ TEST_F(QuestLogWindow, HiddenQuestsNeverShowAndThePagesWrapBothWays) {
     EXPECT_TRUE(log->button_HandleClick(log->mPageSystem->mButton_PagePrev, click.setAsMouse_LeftClick({})));
     EXPECT_EQ(log->mPageSystem->getCurrentPage(), 2);
     EXPECT_EQ(log->mPageSystem->mText_Page->text(), cLanguage::GUI_PAGE + "3/3");
+    // The page outlives a close and is clamped at the next opening.
+    log->setActive(false, true);
+    log->setActive(true, true);
+    EXPECT_EQ(log->mPageSystem->getCurrentPage(), 2);
+    EXPECT_EQ(log->mWindowType, cWindow::WINDOWTYPE_NONCRITICAL);
     // The map button opens the full map on the quest.
     cWindow_Fullmap* map = cWindow_Fullmap::createInScene();
     ASSERT_NE(map, nullptr);
