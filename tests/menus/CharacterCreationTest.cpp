@@ -442,6 +442,31 @@ TEST_F(CharacterCreation, TheAppearanceObjectOpensTheEditorAndConfirmingChangesT
     EXPECT_EQ(world.data()->mSkinColorIndex, 15);
 }
 
+// The clock opens itself in a speed-run game only, and counts the engine's unscaled time while the world is
+// stopped.
+TEST_F(CharacterCreation, TheSpeedRunClockShowsOnlyInASpeedRunAndCountsThroughAStoppedWorld) {
+    cGameSettings::SPEEDRUN_TIME_H = cGameSettings::SPEEDRUN_TIME_M = 0;
+    cGameSettings::SPEEDRUN_TIME_S = 0.0f;
+    cWindow_SpeedRunWindow* plain = cWindow_SpeedRunWindow::createInScene();
+    ASSERT_NE(plain, nullptr);
+    plain->update();
+    EXPECT_FALSE(plain->object()->activeSelf());
+    EXPECT_EQ(cGameSettings::SPEEDRUN_TIME_S, 0.0f);
+    cGameSettings::MODE_SPEEDRUN = true;
+    cWindow_SpeedRunWindow* clock = cWindow_SpeedRunWindow::createInScene();
+    pf::Time::setTimeScale(0.0f);
+    pf::Time::setFrameTimesForTest(0.5f, pf::Time::frameCount() + 1);
+    clock->update();
+    pf::Time::setTimeScale(1.0f);
+    EXPECT_TRUE(clock->mIsActive);
+    EXPECT_EQ(clock->mWindowType, cWindow::WINDOWTYPE_PASSIVE);
+    EXPECT_FLOAT_EQ(cGameSettings::SPEEDRUN_TIME_S, 0.5f);
+    ASSERT_NE(clock->mText, nullptr);
+    EXPECT_EQ(clock->mText->text(), "Speedrun v1\n00:00:00");
+    clock->setActive(false, true);
+    cGameSettings::SPEEDRUN_TIME_S = 0.0f;
+}
+
 // ---- The speed-run clock --------------------------------------------------------------------------------------
 
 class SpeedRunClock : public ::testing::Test {
