@@ -427,6 +427,8 @@ TEST_F(JournalWindow, ACaptureOrTheDeveloperSwitchNamesAHiddenCreature) {
     cGameChanger::journal_EntityHunting_NotifyCaptured(&prey);
     EXPECT_FALSE(row(0).mIsEntryHidden) << "a capture names the creature at once";
     EXPECT_EQ(row(0).mText_Name->text(), "Wolf");
+    // A creature without a picture shows none: an image without a sprite would draw a plain box.
+    EXPECT_FALSE(row(0).mSprite->enabled());
     // The developer switch names every creature.
     creature("Bear", 40);
     cGameSettings::CHEAT_IMMORTAL = true;
