@@ -541,6 +541,7 @@ TEST_F(CharacterCreation, TheNameBoxTheRandomLooksTheLinksAndTheVoiceHeard) {
     // A label reads value + 1 over the count.
     EXPECT_NE(panel->mButton_HairType->mTMP->text().find("15/15"), std::string::npos);
     // Draw order of a reset and of a random character.
+    const pf::Random::State randomBefore = pf::Random::global().state();
     pf::Random::global().seed(77);
     panel->reset();
     pf::Random::global().seed(77);
@@ -560,6 +561,7 @@ TEST_F(CharacterCreation, TheNameBoxTheRandomLooksTheLinksAndTheVoiceHeard) {
     EXPECT_EQ(world.data()->mHairColorIndex, hairColour);
     EXPECT_EQ(world.data()->mVoiceIndex, voice);
     EXPECT_EQ(world.data()->mPlayerName, "Aila");
+    pf::Random::global().setState(randomBefore);
     // The editor's links.
     const auto go = menusfixture::joypadStep;
     cGUIButton* name = panel->mButton_Name;
