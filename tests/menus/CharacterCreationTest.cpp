@@ -9,6 +9,7 @@
 
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
+#include "app/api/cAppStatus.h"
 #include "app/cCore.h"
 #include "content/DBAchievementBH.h"
 #include "core/cColor.h"
@@ -536,6 +537,16 @@ TEST_F(CharacterCreation, TheNameBoxTheRandomLooksTheLinksAndTheVoiceHeard) {
     EXPECT_EQ(prompt->mStringInput_MaxCharacters, 14);
     EXPECT_EQ(prompt->mActionOnYesPressed->mActionIndex, 730);
     EXPECT_EQ(prompt->mSourcePlayer, world.seat);
+    // Its yes hands the typed text back to the editor's panel, only while the game state is current.
+    panel->mPlayer_Name = "Zed";
+    cAppStatus::mAppState_QuickBool_IsInGame = true;
+    cWindow_Message::button_OKClicked();
+    cAppStatus::mAppState_QuickBool_IsInGame = false;
+    EXPECT_EQ(panel->mPlayer_Name, "Aila");
+    editor->button_HandleClick(panel->mButton_Name, mouse(panel->mButton_Name));
+    panel->mPlayer_Name = "Zed";
+    cWindow_Message::button_OKClicked();
+    EXPECT_EQ(panel->mPlayer_Name, "Zed") << "outside the game the action does nothing";
     EXPECT_EQ(editor->mButton_Submit->mTMP ? editor->mButton_Submit->mTMP->text() : std::string("?"),
               cLanguage::GUI_PLAYERCREATE_SUBMIT_BUTTON);
     // A label reads value + 1 over the count.
