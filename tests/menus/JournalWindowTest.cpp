@@ -438,11 +438,12 @@ TEST_F(JournalWindow, ACaptureOrTheDeveloperSwitchNamesAHiddenCreature) {
 }
 
 // An item found in the game, through the rule hub, shows as found in an open item journal at once; the journal
-// window is a non-critical one.
+// window is a non-critical one that slides in.
 TEST_F(JournalWindow, AnItemFoundShowsAtOnceInAnOpenItemJournal) {
     cItemData* ring = collectable("Ring");
     open(J::CONTEXT_ITEMCOLLECTING);
     EXPECT_EQ(journal()->mWindowType, cWindow::WINDOWTYPE_NONCRITICAL);
+    EXPECT_TRUE(journal()->mAutoMove_Active) << "it slides in";
     ASSERT_EQ(row(0).mText_Name->text(), "???");
     cAppStatus::mAppState_QuickBool_IsInGame = true;
     cGameChanger::item_SetHasFoundItem(ring, &world.hero);

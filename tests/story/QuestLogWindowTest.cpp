@@ -93,6 +93,7 @@ namespace {
 // one row; the shoulder keys and page buttons wrap; the map button opens the full map on the quest; with every
 // quest complete the pad coming across lands on the first title, for there is no map button.
 TEST_F(QuestLogWindow, HiddenQuestsNeverShowAndThePagesWrapBothWays) {
+    EXPECT_TRUE(log->mAutoMove_Active) << "the log slides in";
     cQuestData* secret = nullptr;
     secret = DBQuest::cr(nullptr, secret, "Secret", "about", nullptr, true);
     secret->addChild(nullptr, std::make_unique<cQuestData>(1, "secret step", "", nullptr));
