@@ -193,6 +193,7 @@ TEST_F(Literature, AnIdOutsideTheTableOrABookWithoutPagesOpensNothingOrNoText) {
     cGameChanger::literature_Request(seat, 100, false);
     EXPECT_TRUE(window->mIsActive);
     EXPECT_EQ(window->mContext_Book->mText_Main->text(), "");
+    EXPECT_EQ(window->mText_Title->text(), DBLiterature::get(100)->mTitle) << "the title is still written";
     bool said = false;
     for (const auto& l : mLog.lines)
         said |= l.second.find("FATAL ERROR! book is not set up correctly! 100") != std::string::npos;
