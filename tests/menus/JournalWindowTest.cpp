@@ -437,9 +437,9 @@ TEST_F(JournalWindow, ACaptureOrTheDeveloperSwitchNamesAHiddenCreature) {
     EXPECT_EQ(row(1).mText_Name->text(), "Bear");
 }
 
-// An item found in the game, through the rule hub, shows as found in an open item journal at once; the journal
-// window is a non-critical one that slides in.
-TEST_F(JournalWindow, AnItemFoundShowsAtOnceInAnOpenItemJournal) {
+// An unknown item found in the game, through the rule hub, is named in an open item journal at once and its title
+// completes; the journal window is a non-critical one that slides in.
+TEST_F(JournalWindow, AHiddenItemFoundIsNamedAndTheTitleCompletes) {
     cItemData* ring = collectable("Ring");
     open(J::CONTEXT_ITEMCOLLECTING);
     EXPECT_EQ(journal()->mWindowType, cWindow::WINDOWTYPE_NONCRITICAL);
