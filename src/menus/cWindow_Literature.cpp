@@ -23,6 +23,7 @@
 #include "ui/cGUIButton.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/cGUITemplates.h"
+#include "ui/input/cJoypadWrapper.h"
 
 namespace {
 constexpr float WINDOW_W = 900.0f;
@@ -192,12 +193,25 @@ void cWindow_Literature::sync_SetGUIContextInactiveIfNotCurrentContext(cWindow_L
     if (contextIn && contextIn != mCurrentContext && contextIn->object()) contextIn->object()->setActive(false);
 }
 
-// The opening and a later redraw draw alike here: the pad's cursor finds the default button through the window stack.
-void cWindow_Literature::sync(bool) {
+void cWindow_Literature::sync(bool isFirstTime) {
     frame_TellDetailPanels();
     fullyInit();
     const cLiteratureData* lit = mLiteratureData;
     if (!lit) return;
+    sync_Draw(lit);
+    // The window was raised before its layout showed, when the next-page button was still hidden: the cursor of a
+    // pad reader is placed once the spread is drawn.
+    cJoypadWrapper* pad = cJoypadWrapper::ofPlayer(mLinkedPlayer);
+    if (!pad || !pad->mIsUsingJoypad) return;
+    if (isFirstTime) {
+        if (pad->mGUINav_CurrentWindow == this)
+            pad->guiNav_SetCurrentButton(joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false));
+    } else {
+        pad->guiNav_LookForNewOnSameWindow_IfCurrentButtonIsNoLongerActive();
+    }
+}
+
+void cWindow_Literature::sync_Draw(const cLiteratureData* lit) {
     cWindow_Literature_Context* c = sync_SetGUIContext(lit->mGUIContext);
     if (!c) {
         cUtil::log(cTextCol::red("FATAL ERROR! GUI CONTEXT FOR LITERATURE DOESNT EXIST! GUIContext ID = " +

@@ -60,9 +60,9 @@ public:
     void setCurrent(cPlayer* p, cLiteratureData* lit, bool skipToLastPage);
     // Moves by modIn spreads, clamped; the page sound plays when the spread changed; redraws either way.
     void page_Change(int modIn);
-    // The layout of the record's context and the texts of the current spread, for the reader (isFirstTime: an
-    // opening).
-    // opening puts a pad's cursor on the window's default button.
+    // The layout of the record's context and the texts of the current spread, for the reader. An opening
+    // (isFirstTime) puts a pad reader's cursor on the window's default button; a later redraw moves it off a button
+    // that went away.
     void sync(bool isFirstTime = false);
     // Shows the layout of a context and hides the others; none for a context nobody built.
     cWindow_Literature_Context* sync_SetGUIContext(int contextIn);
@@ -81,4 +81,7 @@ protected:
         page_Change(offsetIn);
         return true;
     }
+
+private:
+    void sync_Draw(const cLiteratureData* lit);
 };

@@ -7,7 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
+#include "app/api/cAppStatus.h"
 #include "app/cCore.h"
+#include "content/DBAchievementBH.h"
 #include "core/cColor.h"
 #include "core/cGameSettings.h"
 #include "core/cGameTimer.h"
@@ -18,9 +22,12 @@
 #include "menus/cGUIModule_PlayerCreation.h"
 #include "menus/cWindow_AppearanceEdit.h"
 #include "menus/cWindow_SpeedRunWindow.h"
+#include "platform/Audio.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
 #include "platform/Skeleton.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
@@ -28,8 +35,10 @@
 #include "saves/cGameSaveManager.h"
 #include "story/cInteractionManager.h"
 #include "support/MessageQueue.h"
+#include "support/SoundTables.h"
 #include "text/cLanguage.h"
 #include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cGUIModule_OnScreenKeyboard.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
@@ -434,6 +443,31 @@ TEST_F(CharacterCreation, TheAppearanceObjectOpensTheEditorAndConfirmingChangesT
     EXPECT_EQ(world.data()->mSkinColorIndex, 15);
 }
 
+// The clock opens itself in a speed-run game only, and counts the engine's unscaled time while the world is
+// stopped.
+TEST_F(CharacterCreation, TheSpeedRunClockShowsOnlyInASpeedRunAndCountsThroughAStoppedWorld) {
+    cGameSettings::SPEEDRUN_TIME_H = cGameSettings::SPEEDRUN_TIME_M = 0;
+    cGameSettings::SPEEDRUN_TIME_S = 0.0f;
+    cWindow_SpeedRunWindow* plain = cWindow_SpeedRunWindow::createInScene();
+    ASSERT_NE(plain, nullptr);
+    plain->update();
+    EXPECT_FALSE(plain->object()->activeSelf());
+    EXPECT_EQ(cGameSettings::SPEEDRUN_TIME_S, 0.0f);
+    cGameSettings::MODE_SPEEDRUN = true;
+    cWindow_SpeedRunWindow* clock = cWindow_SpeedRunWindow::createInScene();
+    pf::Time::setTimeScale(0.0f);
+    pf::Time::setFrameTimesForTest(0.5f, pf::Time::frameCount() + 1);
+    clock->update();
+    pf::Time::setTimeScale(1.0f);
+    EXPECT_TRUE(clock->mIsActive);
+    EXPECT_EQ(clock->mWindowType, cWindow::WINDOWTYPE_PASSIVE);
+    EXPECT_FLOAT_EQ(cGameSettings::SPEEDRUN_TIME_S, 0.5f);
+    ASSERT_NE(clock->mText, nullptr);
+    EXPECT_EQ(clock->mText->text(), "Speedrun v1\n00:00:00");
+    clock->setActive(false, true);
+    cGameSettings::SPEEDRUN_TIME_S = 0.0f;
+}
+
 // ---- The speed-run clock --------------------------------------------------------------------------------------
 
 class SpeedRunClock : public ::testing::Test {
@@ -487,4 +521,158 @@ TEST_F(SpeedRunClock, CarriesSecondsIntoMinutesAndHours) {
     EXPECT_EQ(cWindow_SpeedRunWindow::clockText().substr(0, 11), "Speedrun v1");
 }
 
+} // namespace
+
+namespace {
+// The editor's name box, its labels, the draw order of new looks (the random character draws the same), the
+// editor's pad links, and the voice chosen heard at once.
+TEST_F(CharacterCreation, TheNameBoxTheRandomLooksTheLinksAndTheVoiceHeard) {
+    open();
+    // The name box as the editor asks for it.
+    editor->button_HandleClick(panel->mButton_Name, mouse(panel->mButton_Name));
+    const cWindow_Message_Entry* prompt = testsupport::queuedMessages().back();
+    EXPECT_EQ(prompt->mDescription, cLanguage::GUI_PLAYERCREATE_ENTER_CHARACTER_NAME);
+    EXPECT_EQ(prompt->mTitle, cLanguage::GUI_PLAYERCREATE_ENTER_CHARACTER_NAME_TITLE);
+    EXPECT_EQ(prompt->mStringInput_Type, 1);
+    EXPECT_EQ(prompt->mStringInput_MaxCharacters, 14);
+    EXPECT_EQ(prompt->mActionOnYesPressed->mActionIndex, 730);
+    EXPECT_EQ(prompt->mSourcePlayer, world.seat);
+    // Its yes hands the typed text back to the editor's panel, only while the game state is current.
+    panel->mPlayer_Name = "Zed";
+    cAppStatus::mAppState_QuickBool_IsInGame = true;
+    cWindow_Message::button_OKClicked();
+    cAppStatus::mAppState_QuickBool_IsInGame = false;
+    EXPECT_EQ(panel->mPlayer_Name, "Aila");
+    editor->button_HandleClick(panel->mButton_Name, mouse(panel->mButton_Name));
+    panel->mPlayer_Name = "Zed";
+    cWindow_Message::button_OKClicked();
+    EXPECT_EQ(panel->mPlayer_Name, "Zed") << "outside the game the action does nothing";
+    EXPECT_EQ(editor->mButton_Submit->mTMP ? editor->mButton_Submit->mTMP->text() : std::string("?"),
+              cLanguage::GUI_PLAYERCREATE_SUBMIT_BUTTON);
+    // A label reads value + 1 over the count.
+    EXPECT_NE(panel->mButton_HairType->mTMP->text().find("15/15"), std::string::npos);
+    // Draw order of a reset and of a random character.
+    const pf::Random::State randomBefore = pf::Random::global().state();
+    pf::Random::global().seed(77);
+    panel->reset();
+    pf::Random::global().seed(77);
+    const int skin = cUtil::randomInt(static_cast<int>(cColor::mColor_SkinColor_Array.size()));
+    const int hair = cUtil::randomInt(15);
+    const int hairColour = cUtil::randomInt(static_cast<int>(cColor::mColor_HairColor_Array.size()));
+    const int voice = cUtil::randomInt(3);
+    EXPECT_EQ(panel->mPlayer_SkinColorIndex, skin);
+    EXPECT_EQ(panel->mPlayer_HairType, hair);
+    EXPECT_EQ(panel->mPlayer_HairColorIndex, hairColour);
+    EXPECT_EQ(panel->mPlayer_Voice, voice);
+    EXPECT_EQ(panel->mPlayer_Name, "");
+    pf::Random::global().seed(77);
+    cGUIModule_PlayerCreation::setupEntityAsRandom(world.data());
+    EXPECT_EQ(world.data()->mSkinColorIndex, skin);
+    EXPECT_EQ(world.data()->mHairType, hair);
+    EXPECT_EQ(world.data()->mHairColorIndex, hairColour);
+    EXPECT_EQ(world.data()->mVoiceIndex, voice);
+    EXPECT_EQ(world.data()->mPlayerName, "Aila");
+    pf::Random::global().setState(randomBefore);
+    // The editor's links.
+    const auto go = menusfixture::joypadStep;
+    cGUIButton* name = panel->mButton_Name;
+    cGUIButton* type = panel->mButton_HairType;
+    cGUIButton* hc = panel->mButton_HairColor;
+    cGUIButton* v = panel->mButton_Voice;
+    cGUIButton* sc = panel->mButton_SkinColor;
+    cGUIButton* sub = editor->mButton_Submit;
+    cGUIButton* close = editor->mButton_Close;
+    const struct {
+        const char* n;
+        cGUIButton* from;
+        char dir;
+        cGUIButton* want;
+    } cases[] = {
+        {"name up", name, 'U', close},     {"name down", name, 'D', type},     {"type down", type, 'D', v},
+        {"type right", type, 'R', hc},     {"hc left", hc, 'L', type},         {"hc down", hc, 'D', sc},
+        {"voice up", v, 'U', type},        {"voice down", v, 'D', sub},        {"voice right", v, 'R', sc},
+        {"skin left", sc, 'L', v},         {"skin up", sc, 'U', hc},           {"submit up", sub, 'U', sc},
+        {"submit down", sub, 'D', close},  {"close up", close, 'U', sub},      {"close down", close, 'D', name},
+        {"name left", name, 'L', nullptr}, {"submit left", sub, 'L', nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(go(c.from, c.dir), c.want) << c.n;
+    EXPECT_EQ(panel->mButton_HairColor_ALT->mExtension_Joypad ? go(panel->mButton_HairColor_ALT, 'U') : nullptr,
+              nullptr);
+    // The close button cancels: nothing copied, the clock runs again.
+    const int hairBefore = world.data()->mHairType;
+    panel->mPlayer_HairType = (hairBefore + 1) % 15;
+    EXPECT_TRUE(editor->button_HandleClick(close, mouse(close)));
+    EXPECT_FALSE(editor->mIsActive);
+    EXPECT_FALSE(cGameTimer::mPauseConditions[size_t(cGameTimer::PAUSECONDITION_GUI_APPEARANCEDITOPEN)]);
+    EXPECT_EQ(world.data()->mHairType, hairBefore);
+    EXPECT_EQ(editor->mWindowType, cWindow::WINDOWTYPE_CRITICAL);
+    EXPECT_FLOAT_EQ(editor->mPositionAnchorX, 0.5f);
+    EXPECT_FLOAT_EQ(editor->mPositionAnchorY, 0.4f);
+    open();
+    EXPECT_FALSE(editor->mAutoMove_Active) << "it opens in place";
+    // The voice chosen is heard.
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    pf::Audio::init();
+    pf::Audio::resetVoices();
+    pf::Object::create("sound player")->addComponent<cAudioSFX>();
+    testsupport::soundTablesWithSources();
+    panel->mPlayer_Voice = 0;
+    ASSERT_GE(cAudioSFXBH::mVoiceArray_Pain.size(), 3u);
+    EXPECT_TRUE(editor->button_HandleClick(v, mouse(v)));
+    EXPECT_EQ(panel->mPlayer_Voice, 1);
+    bool heard = false, wrong = false;
+    for (const pf::Audio::VoiceReport& r : pf::Audio::reportVoices()) {
+        heard = heard || r.source == cAudioSFXBH::mVoiceArray_Pain[1]->mAudioSource_SFXOnly;
+        wrong = wrong || r.source == cAudioSFXBH::mVoiceArray_Pain[0]->mAudioSource_SFXOnly;
+    }
+    EXPECT_TRUE(heard);
+    EXPECT_FALSE(wrong);
+    testsupport::soundTablesAndMixerReset();
+}
+
+// A companion renamed only in letter case is no rename for the goals, and confirming asks for an autosave; the main
+// menu's modes warn for the main player under "Warning!", and its name box answers with the main menu's action.
+TEST_F(CharacterCreation, ACaseOnlyRenameIsNoRenameAndTheMainMenuModesWarn) {
+    // The companion renamed in another letter case only is no rename for the goals.
+    DBAchievementBH table;
+    table.loadDatabase();
+    table.resetToEmpty_ForNewGame();
+    world.data()->setPlayerType(cPlayerData::TYPE_AI_COMPANION);
+    open();
+    panel->setPlayerName("AILA", true);
+    cGameSaveManager::autoSave_LowPrioritySaveSafeguard_TimeSinceLastRequest_Cooldown = 0;
+    cGameSaveManager::autoSave_SecondsTillAutoSave = 100;
+    EXPECT_TRUE(editor->button_HandleClick(editor->mButton_Submit, mouse(editor->mButton_Submit)));
+    EXPECT_EQ(world.data()->mPlayerName, "AILA");
+    EXPECT_FALSE(DBAchievementBH::aCompanion_Rename->mHasBeenAchieved_ThisSession);
+    EXPECT_EQ(cGameSaveManager::autoSave_SecondsTillAutoSave, 0.0f) << "confirming asks for an autosave";
+    open();
+    panel->setPlayerName("Bryn", true);
+    EXPECT_TRUE(editor->button_HandleClick(editor->mButton_Submit, mouse(editor->mButton_Submit)));
+    EXPECT_TRUE(DBAchievementBH::aCompanion_Rename->mHasBeenAchieved_ThisSession);
+    DBAchievement::resetAllForTest();
+    cGameSaveManager::autoSave_LowPrioritySaveSafeguard_TimeSinceLastRequest_Cooldown = 0;
+    cGameSaveManager::autoSave_SecondsTillAutoSave = 10;
+    cCore::mAppState_QuickBool_IsInMainMenu = true;
+    pf::Object* host = cWindow_AppearanceEdit::buildTemplate(cGUITemplates::windowParent());
+    auto* w = host->addComponent<cWindow_AppearanceEdit>();
+    cGUIModule_PlayerCreation& menu = *w->mPlayerCreationModule;
+    menu.mIsMainMenu = true;
+    w->mLinkedPlayer = world.seat;
+    w->fullyInit();
+    menu.setActive(true, true);
+    for (auto [mode, help] : {std::pair{&menu.mModeButton_HardMode, &cLanguage::TUTORIAL_HARDMODE_HELP},
+                              std::pair{&menu.mModeButton_PermaDeath, &cLanguage::TUTORIAL_PERMADEATH_HELP},
+                              std::pair{&menu.mModeButton_RogueLike, &cLanguage::TUTORIAL_ROGUELIKE_HELP}}) {
+        ASSERT_TRUE(menu.button_HandleClick(mode->mButton, mouse(mode->mButton)));
+        const cWindow_Message_Entry* m = testsupport::queuedMessages().back();
+        EXPECT_EQ(m->mDescription, *help);
+        EXPECT_EQ(m->mTitle, "Warning!");
+        EXPECT_EQ(m->mSourcePlayer, cPlayer::mMainPlayer);
+    }
+    menu.button_HandleClick(menu.mButton_Name, mouse(menu.mButton_Name));
+    EXPECT_EQ(testsupport::queuedMessages().back()->mActionOnYesPressed->mActionIndex, 24);
+    cCore::mAppState_QuickBool_IsInMainMenu = false;
+}
 } // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MenusFixture.h"
+#include "app/api/cAppStatus.h"
 #include "app/cCore.h"
 #include "content/DBAchievementBH.h"
 #include "core/cTextCol.h"
@@ -360,4 +361,126 @@ TEST_F(JournalWindow, AFirstFindRefreshesAnOpenItemCollectingJournal) {
     EXPECT_TRUE(row(0).mGameObject_100PercentCompleted->activeSelf());
 }
 
+} // namespace
+
+namespace {
+// A list the window does not know leaves the title, the page label and the rows as the last list drew them.
+TEST_F(JournalWindow, AnUnknownListLeavesTheTitleAndRowsAsTheyWere) {
+    for (int i = 0; i < 3; i++)
+        creature("Rat", 1);
+    open(J::CONTEXT_ENTITY_HUNTING);
+    const std::string title = journal()->mText_Title->text();
+    const std::string label = journal()->mPageSystem->mText_Page->text();
+    journal()->setContextAndSetActive(9, nullptr);
+    EXPECT_TRUE(journal()->mIsActive);
+    EXPECT_EQ(journal()->mContext, 9);
+    EXPECT_EQ(journal()->mText_Title->text(), title);
+    EXPECT_EQ(journal()->mPageSystem->mText_Page->text(), label);
+    EXPECT_EQ(shownRows(), 3);
+    EXPECT_EQ(row(0).mText_Name->text(), "Rat");
+    EXPECT_EQ(row(0).mLinkedEntityData, DBEntity::getSafe_HuntingJournal(0));
+}
+
+// The shoulder keys and the page buttons wrap at both ends and the label follows; a row's click outside the recipe
+// list is taken and does nothing; the pad's links of the page buttons and close; close leads back to the hub.
+TEST_F(JournalWindow, PagesWrapBothWaysAndThePageButtonsLinkAsTheTableSays) {
+    for (int i = 0; i < 25; i++)
+        creature("Rat", 1);
+    open(J::CONTEXT_ENTITY_HUNTING);
+    EXPECT_EQ(journal()->mPageSystem->mText_Page->text(), cLanguage::GUI_PAGE + "1/3");
+    EXPECT_TRUE(journal()->button_HandleClick(nullptr, pad(false, false, true, false)));
+    EXPECT_EQ(journal()->mPageSystem->getCurrentPage(), 2);
+    EXPECT_EQ(shownRows(), 5);
+    EXPECT_EQ(journal()->mPageSystem->mText_Page->text(), cLanguage::GUI_PAGE + "3/3");
+    EXPECT_TRUE(journal()->button_HandleClick(nullptr, pad(false, false, false, true)));
+    EXPECT_EQ(journal()->mPageSystem->getCurrentPage(), 0);
+    EXPECT_TRUE(journal()->button_HandleClick(journal()->mPageSystem->mButton_PagePrev, mouse(nullptr)));
+    EXPECT_EQ(journal()->mPageSystem->getCurrentPage(), 2);
+    EXPECT_EQ(shownRows(), 5);
+    EXPECT_TRUE(journal()->button_HandleClick(journal()->mPageSystem->mButton_PageNext, mouse(nullptr)));
+    EXPECT_EQ(journal()->mPageSystem->getCurrentPage(), 0);
+    EXPECT_EQ(shownRows(), 10);
+    // A row's own click in a list other than the recipes is taken and does nothing.
+    EXPECT_TRUE(journal()->button_HandleClick(row(0).mButton_Main, mouse(nullptr)));
+    EXPECT_TRUE(journal()->mIsActive);
+    EXPECT_EQ(journal()->getJournalSub_FromGUIButton(row(3).mButton_Main), &journal()->mJournalData[3]);
+    EXPECT_EQ(journal()->getJournalSub_FromGUIButton(journal()->mButton_Close), nullptr);
+    EXPECT_EQ(journal()->getJournalSub_FromGUIButton(nullptr), nullptr);
+    // The rest of the pad's table.
+    const auto go = menusfixture::joypadStep;
+    cGUIButton* next = journal()->mPageSystem->mButton_PageNext;
+    cGUIButton* prev = journal()->mPageSystem->mButton_PagePrev;
+    EXPECT_EQ(go(row(9).mButton_Main, 'D'), next);
+    EXPECT_EQ(go(next, 'U'), row(9).mButton_Main);
+    EXPECT_EQ(go(next, 'D'), journal()->mButton_Close);
+    EXPECT_EQ(go(next, 'L'), prev);
+    EXPECT_EQ(go(next, 'R'), own->getInvButtonFromXY(0, 0));
+    EXPECT_EQ(go(prev, 'U'), row(9).mButton_Main);
+    EXPECT_EQ(go(prev, 'D'), journal()->mButton_Close);
+    EXPECT_EQ(go(prev, 'L'), next);
+    EXPECT_EQ(go(prev, 'R'), next);
+    EXPECT_EQ(go(journal()->mButton_Close, 'U'), prev);
+    EXPECT_EQ(go(journal()->mButton_Close, 'L'), nullptr);
+    // Close: back to the hub.
+    EXPECT_TRUE(journal()->button_HandleClick(journal()->mButton_Close, mouse(nullptr)));
+    EXPECT_FALSE(journal()->mIsActive);
+    EXPECT_TRUE(set->mWindow_PlayerMenu->mIsActive);
+}
+
+// A hidden row is drawn wholly hidden; a capture counted by the rule hub names the creature in the open journal
+// at once, and the developer switch names every creature.
+TEST_F(JournalWindow, ACaptureOrTheDeveloperSwitchNamesAHiddenCreature) {
+    data()->mLevel = 1;
+    cEntityData* wolf = creature("Wolf", 40);
+    cEntity prey;
+    prey.mEntityData = wolf;
+    open(J::CONTEXT_ENTITY_HUNTING);
+    EXPECT_TRUE(row(0).mIsEntryHidden);
+    EXPECT_EQ(row(0).mText_Progress->text(), "0%");
+    EXPECT_NEAR(row(0).mProgressBar->getShownValue(), 0.0f, 1e-5f);
+    EXPECT_FALSE(row(0).mGameObject_100PercentCompleted->activeSelf());
+    cGameChanger::journal_EntityHunting_NotifyCaptured(&prey);
+    EXPECT_FALSE(row(0).mIsEntryHidden) << "a capture names the creature at once";
+    EXPECT_EQ(row(0).mText_Name->text(), "Wolf");
+    // A creature without a picture shows none: an image without a sprite would draw a plain box.
+    EXPECT_FALSE(row(0).mSprite->enabled());
+    // The developer switch names every creature.
+    creature("Bear", 40);
+    cGameSettings::CHEAT_IMMORTAL = true;
+    open(J::CONTEXT_ENTITY_HUNTING);
+    cGameSettings::CHEAT_IMMORTAL = false;
+    EXPECT_EQ(row(1).mText_Name->text(), "Bear");
+}
+
+// An unknown item found in the game, through the rule hub, is named in an open item journal at once and its title
+// completes; the journal window is a non-critical one that slides in.
+TEST_F(JournalWindow, AHiddenItemFoundIsNamedAndTheTitleCompletes) {
+    cItemData* ring = collectable("Ring");
+    open(J::CONTEXT_ITEMCOLLECTING);
+    EXPECT_EQ(journal()->mWindowType, cWindow::WINDOWTYPE_NONCRITICAL);
+    EXPECT_TRUE(journal()->mAutoMove_Active) << "it slides in";
+    ASSERT_EQ(row(0).mText_Name->text(), "???");
+    cAppStatus::mAppState_QuickBool_IsInGame = true;
+    cGameChanger::item_SetHasFoundItem(ring, &world.hero);
+    cAppStatus::mAppState_QuickBool_IsInGame = false;
+    EXPECT_EQ(row(0).mText_Name->text(), "Ring");
+    EXPECT_EQ(row(0).mText_Progress->text(), cLanguage::JOURNAL_FOUNDITEM);
+    EXPECT_EQ(journal()->mText_Title->text(), cLanguage::JOURNAL_TITLE_ITEMCOLLECTING + " - " + cTextCol::gold("100%"));
+}
+
+// The overall completion is cut toward zero, never rounded up.
+TEST_F(JournalWindow, TheOverallCompletionIsCutNotRounded) {
+    creature("A", 1, 100);
+    creature("B", 1, 0);
+    creature("C", 1, 0);
+    open(J::CONTEXT_ENTITY_HUNTING);
+    EXPECT_EQ(journal()->mText_Title->text(), cLanguage::JOURNAL_TITLE_ENTITY_HUNTING + " - 33%");
+    EXPECT_EQ(row(0).mText_Progress->text(), "100%");
+    EXPECT_TRUE(row(0).mGameObject_100PercentCompleted->activeSelf());
+    // Two of three is 66, not 67.
+    DBEntity::getSafe_HuntingJournal(1)->mHuntingJournal_NumberKilled = 100;
+    open(J::CONTEXT_ENTITY_HUNTING);
+    EXPECT_EQ(journal()->mText_Title->text(), cLanguage::JOURNAL_TITLE_ENTITY_HUNTING + " - 66%");
+    EXPECT_EQ(journal()->mText_Title->text().find("67"), std::string::npos);
+}
 } // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MenusFixture.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "rogue/cRogueManager.h"
 #include "rogue/cWindow_RogueFloorChooser.h"
@@ -104,5 +105,29 @@ TEST_F(RogueFloorChooser, TheGridWrapsSidewaysAndLeavesThroughTheClose) {
     EXPECT_EQ(b(0, 4), nullptr);
     EXPECT_EQ(b(-1, 0), nullptr);
     EXPECT_EQ(W::getFloorIndexFromButtonIndex(19), 100);
+}
+} // namespace
+
+namespace {
+// A floor not yet reached is drawn in the greyed-out colour, its label keeping its colour with that alpha; the
+// window sits at the screen's centre, critical and usable while dead.
+TEST_F(RogueFloorChooser, AFloorNotReachedIsGreyedAndItsLabelFaded) {
+    cRogueManager::mHighestFloorFound = 12;
+    ASSERT_TRUE(W::open_LinkedToPlayer(world.seat));
+    const cGUIButton* open = w->mButton[1];
+    const cGUIButton* shut = w->mButton[2];
+    ASSERT_NE(shut->mImage, nullptr);
+    EXPECT_EQ(open->mImage->color().r, 255);
+    EXPECT_EQ(open->mImage->color().a, 255);
+    EXPECT_EQ(shut->mImage->color().r, 204);
+    EXPECT_EQ(shut->mImage->color().a, 77);
+    const pf::Color32 before = w->mButton[3]->mTMP->color();
+    EXPECT_EQ(shut->mTMP->color().a, 77);
+    EXPECT_EQ(shut->mTMP->color().r, before.r);
+    EXPECT_EQ(w->mWindowType, cWindow::WINDOWTYPE_CRITICAL);
+    EXPECT_TRUE(w->mCanBeClickedWhenPlayerIsDead);
+    w->fullyInit();
+    EXPECT_FLOAT_EQ(w->mPositionAnchorX, 0.5f);
+    EXPECT_FLOAT_EQ(w->mPositionAnchorY, 0.5f);
 }
 } // namespace

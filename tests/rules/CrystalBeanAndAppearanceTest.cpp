@@ -31,6 +31,7 @@
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
 #include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/input/cJoypadExtension_Button.h"
 #include "ui/messages/cGUIProgressBar.h"
 #include "world/cFadeManager.h"
 
@@ -164,6 +165,43 @@ TEST_F(CrystalBean, ABeanIsNotSpentOnAHeroAliveAgainOrNoLongerSeated) {
     EXPECT_EQ(beans(), 2);
     EXPECT_TRUE(hero.mIsDead);
     hero.mIsDead = false;
+}
+
+// The pad's cancel leaves the offer open; its two buttons lead to each other and the pad lands on the bean; the
+// bar follows the fade each frame; the respawn at the end of the fade puts the offer away with the beans kept; with
+// permanent death it never comes.
+TEST_F(CrystalBean, CancelIsIgnoredAndTheRespawnOrPermanentDeathEndTheOffer) {
+    bag->addItem(DBItem::mDefaultItemCrystalBean, 3, false, false);
+    cGameChanger::death_ForceKill_UsuallyForEnemyOnly(&hero, true);
+    ASSERT_TRUE(window->mIsActive);
+    EXPECT_EQ(window->mWindowType, cWindow::WINDOWTYPE_NONCRITICAL);
+    cClickInfo cancel(cPlayer::mMainPlayer);
+    cancel.setAsJoypad__(nullptr, {}, false, false, false, true, false, false);
+    window->button_HandleCancelOrBackRequest(&cancel);
+    EXPECT_TRUE(window->mIsActive) << "cancel is ignored";
+    EXPECT_EQ(window->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), window->mButton_Submit);
+    const auto go = [](const cGUIButton* from, bool right) -> cGUIButton* {
+        const cJoypadExtension_Button* j = from ? from->mExtension_Joypad : nullptr;
+        if (!j) return nullptr;
+        return right ? j->getButton(j->mTravelToWindowR, j->mButtonR) : j->getButton(j->mTravelToWindowL, j->mButtonL);
+    };
+    EXPECT_EQ(go(window->mButton_Submit, true), window->mButton_Close);
+    EXPECT_EQ(go(window->mButton_Submit, false), window->mButton_Close);
+    EXPECT_EQ(go(window->mButton_Close, true), window->mButton_Submit);
+    EXPECT_EQ(go(window->mButton_Close, false), window->mButton_Submit);
+    // The bar follows the fade every frame.
+    cFadeManager::mPercChanger.setCurrent(0.6f);
+    window->update();
+    EXPECT_NEAR(window->mProgressBar->mPercChanger.mCurrent, 0.4f, 1e-4f);
+    // The respawn at the end of the fade puts the offer away and keeps the beans.
+    cGameChanger::death_RespawnAllPlayerEntities(false, false, nullptr, false, false, false);
+    EXPECT_FALSE(window->mIsActive);
+    EXPECT_EQ(beans(), 3);
+    // With permanent death the offer never comes.
+    cGameSettings::MODE_PERMADEATH = true;
+    cGameChanger::death_ForceKill_UsuallyForEnemyOnly(&hero, true);
+    cGameSettings::MODE_PERMADEATH = false;
+    EXPECT_FALSE(window->mIsActive);
 }
 
 // ---- The creation panel and the appearance change ------------------------------------------------------------

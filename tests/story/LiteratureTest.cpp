@@ -7,24 +7,32 @@
 #include <vector>
 
 #include "../ui/GUIFixture.h"
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "content/DBLiteratureBH.h"
 #include "core/cGameTimer.h"
 #include "entities/cEntity.h"
 #include "entities/cPlayer.h"
 #include "entities/cPlayerData.h"
+#include "input/cInputManager.h"
+#include "input/cJoypadDevice.h"
 #include "menus/cWindow_Literature.h"
 #include "menus/cWindow_Literature_Context.h"
+#include "platform/Audio.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
+#include "platform/Resources.h"
 #include "platform/Time.h"
 #include "rules/cGameChanger.h"
 #include "story/DBLiterature.h"
 #include "story/cLiteratureData.h"
+#include "support/SoundTables.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
 #include "ui/cGUIManager.h"
 #include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadWrapper.h"
 
 namespace {
 
@@ -180,10 +188,12 @@ TEST_F(Literature, AnIdOutsideTheTableOrABookWithoutPagesOpensNothingOrNoText) {
     }
     window->setCurrent(seat, nullptr, false);
     EXPECT_FALSE(window->mIsActive);
+    EXPECT_EQ(mLog.countHolding("ERROR! Literature is null!"), 1u);
     // The quest log's book before the log fills it: it opens empty and says so in the developer log.
     cGameChanger::literature_Request(seat, 100, false);
     EXPECT_TRUE(window->mIsActive);
     EXPECT_EQ(window->mContext_Book->mText_Main->text(), "");
+    EXPECT_EQ(window->mText_Title->text(), DBLiterature::get(100)->mTitle) << "the title is still written";
     bool said = false;
     for (const auto& l : mLog.lines)
         said |= l.second.find("FATAL ERROR! book is not set up correctly! 100") != std::string::npos;
@@ -467,5 +477,91 @@ TEST_F(Literature, EveryRowHasItsTitleAndTheFoolsBooksHoldTheCode) {
     const int want[] = {3, 5, 3, 6};
     for (int p = 0; p < 4; p++)
         EXPECT_EQ(count(DBLiterature::get(26)->getTextArraySafe(p)), want[p]) << p;
+}
+} // namespace
+
+namespace {
+// Books of one, two and five pages opened at their last spread: a key past the end turns nothing and is silent,
+// a real turn plays the page sound, and the close button puts the book away and lifts the pause.
+TEST_F(Literature, OnlyARealTurnPlaysThePageSoundAndCloseLiftsThePause) {
+    seatHero();
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    pf::Audio::init();
+    pf::Audio::resetVoices();
+    pf::Object::create("sound player")->addComponent<cAudioSFX>();
+    testsupport::soundTablesWithSources();
+    const auto heardTurn = [] {
+        bool heard = false;
+        for (const pf::Audio::VoiceReport& v : pf::Audio::reportVoices())
+            heard = heard || v.source == cAudioSFXBH::sGUI_PageTurn->mAudioSource_SFXOnly;
+        pf::Audio::resetVoices();
+        return heard;
+    };
+    cClickInfo click(seat);
+    for (int pages : {1, 2, 5}) {
+        SCOPED_TRACE(pages);
+        cLiteratureData book;
+        book.mGUIContext = DBLiterature::GUI_CONTEXT_BOOK;
+        book.mTitle = "Short";
+        book.mText_Array = std::make_unique<std::vector<std::string>>();
+        for (int i = 0; i < pages; i++)
+            book.mText_Array->push_back("p" + std::to_string(i + 1));
+        window->setCurrent(seat, &book, true);
+        const int spreads = (pages + 1) / 2;
+        EXPECT_EQ(window->mPage_Current, spreads - 1);
+        EXPECT_EQ(window->mPage_Max, spreads);
+        (void)heardTurn();
+        EXPECT_TRUE(window->button_HandleClick(
+            nullptr, click.setAsJoypad__(nullptr, {}, false, false, false, false, false, true)));
+        EXPECT_EQ(window->mPage_Current, spreads - 1);
+        EXPECT_FALSE(heardTurn()) << "no turn past the last spread";
+        if (pages <= 2) {
+            EXPECT_FALSE(shown(cWindow_Literature::CHILD_PREV));
+            EXPECT_FALSE(shown(cWindow_Literature::CHILD_NEXT));
+            EXPECT_TRUE(window->button_HandleClick(
+                nullptr, click.setAsJoypad__(nullptr, {}, false, false, false, false, true, false)));
+            EXPECT_EQ(window->mPage_Current, 0);
+            EXPECT_FALSE(heardTurn());
+        } else {
+            EXPECT_EQ(window->mContext_Book->mText_Main->text(), "p5");
+            EXPECT_EQ(window->mContext_Book->mText_Other->text(), "");
+            EXPECT_TRUE(window->button_HandleClick(
+                nullptr, click.setAsJoypad__(nullptr, {}, false, false, false, false, true, false)));
+            EXPECT_EQ(window->mPage_Current, 1);
+            EXPECT_TRUE(heardTurn());
+            window->setCurrent(seat, &book, false);
+            EXPECT_EQ(window->mPage_Current, 0);
+            EXPECT_EQ(window->mContext_Book->mText_Main->text(), "p1");
+        }
+        // The close button puts it away and lifts the pause, after the delay.
+        for (int i = 0; i < 40; i++)
+            pf::Time::beginFrame(1.0f / 60.0f);
+        EXPECT_TRUE(window->button_HandleClick(window->mButton_Close, click.setAsMouse_LeftClick({})));
+        EXPECT_FALSE(window->mIsActive);
+        EXPECT_FALSE(cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_GUI_LITERATUREOPEN]);
+        window->mLiteratureData = nullptr;
+    }
+    testsupport::soundTablesAndMixerReset();
+}
+// A pad reader's cursor starts on the next-page button of a book, though the window was raised before the book's
+// layout showed, and leaves it when the last spread hides it.
+TEST_F(Literature, APadReaderStartsOnTheNextPageButton) {
+    seatHero();
+    ASSERT_TRUE(seat->mInputManager_Mem);
+    cJoypadWrapper* pad = seat->mInputManager_Mem->mJoypadWrapper.get();
+    ASSERT_NE(pad, nullptr);
+    cJoypadDevice device(0);
+    pad->mJoypadDevice = &device;
+    pad->mIsUsingJoypad = true;
+    cGameChanger::literature_Request(seat, 52, false);
+    ASSERT_TRUE(window->mIsActive);
+    EXPECT_EQ(pad->mGUINav_CurrentWindow, window);
+    EXPECT_EQ(pad->mGUINav_CurrentButton, window->mContext_Book->mButton_PageNext);
+    // At the last spread the next button hides and the cursor moves off it.
+    window->page_Change(10);
+    EXPECT_NE(pad->mGUINav_CurrentButton, window->mContext_Book->mButton_PageNext);
+    window->processClose();
+    pad->mJoypadDevice = nullptr;
+    pad->mIsUsingJoypad = false;
 }
 } // namespace

@@ -31,6 +31,7 @@
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cGUIPageSystem.h"
 #include "ui/messages/cGUIProgressBar.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/DBMapObject.h"
@@ -598,4 +599,41 @@ TEST_F(CraftWindowRun, TheThreeViewsAreDrawn) {
     pf::RichText::reset();
 }
 
+} // namespace
+
+namespace {
+// A recipe the cook now knows enough for opens in the sync that draws its row, which shows it at once; a dish made
+// while the list is open counts on its row; a skill without recipes gives one empty page.
+TEST_F(CraftWindowRun, ALockThePlayerMeetsOpensInTheSyncThatDrawsIt) {
+    cRecipeData* learnable = nullptr;
+    const std::vector<cItemData*> ings{meat};
+    const std::vector<int> one{1};
+    R::cr(learnable, cooking, 5, nullptr, true, true, 0, ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Broth"),
+          &ings, &one, nullptr, 0, 0, "", R::BASETYPE_GENERIC, nullptr, 50);
+    ASSERT_TRUE(learnable->isLocked());
+    openStation();
+    cWindow_Crafting* c = w();
+    c->button_HandleClick(c->mButton_Recipes, &click(world.seat, {0, 0}));
+    auto* journal = dynamic_cast<cWindow_Journal*>(set->mWindow_Journal);
+    ASSERT_TRUE(journal->mIsActive);
+    EXPECT_EQ(journal->mText_Title->text(), cLanguage::JOURNAL_TITLE_CHOOSE_RECIPE);
+    const cWindow_Journal_Sub* row = nullptr;
+    for (const cWindow_Journal_Sub& s : journal->mJournalData)
+        if (s.mLinkedRecipeData == learnable) row = &s;
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(learnable->isLocked());
+    EXPECT_FALSE(row->mIsEntryHidden);
+    EXPECT_NE(row->mText_Name->text(), "???");
+    // A dish made while the list is open is counted on its row at once.
+    const float before = row->mLastSyncedProgress;
+    cGameChanger::journal_Crafting_NotifyCreated(&world.hero, learnable, 1);
+    EXPECT_GT(row->mLastSyncedProgress, before);
+    // A skill with no recipe: one empty page.
+    journal->setContextAndSetActive(cWindow_Journal::CONTEXT_CRAFT_CHOOSINGRECIPE, DBSkillBH::rCraft_MagicWeaving);
+    EXPECT_EQ(journal->mPageSystem->getMaxPage(), 1);
+    int shown = 0;
+    for (const cWindow_Journal_Sub& s : journal->mJournalData)
+        shown += s.mIsActive;
+    EXPECT_EQ(shown, 0);
+}
 } // namespace

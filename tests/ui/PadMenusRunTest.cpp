@@ -13,9 +13,12 @@
 #include "input/cInputManager.h"
 #include "menus/cWindow_AppearanceEdit.h"
 #include "menus/cWindow_Inventory_Player.h"
+#include "menus/cWindow_Literature.h"
+#include "menus/cWindow_Literature_Context.h"
 #include "menus/cWindow_PlayerMenu.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
+#include "rules/cGameChanger.h"
 #include "support/GameRun.h"
 #include "support/MenuRoad.h"
 #include "ui/cPlayerWindowCollection.h"
@@ -164,6 +167,40 @@ TEST(PadMenusRun, TheJoypadCursorWalksTheInventoryWithTheDPadAndTheStick) {
                  {"left once", afterLeft, {3, 1}}};
     for (const auto& s : steps)
         EXPECT_EQ(s.seen, s.want) << s.step << ": (" << s.seen.x << ", " << s.seen.y << ")";
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+// A pad player opening a book lands on its next-page button, and the pad's confirm there, past the opening's
+// 0.6 s, turns the spread.
+TEST(PadMenusRun, APadReaderStartsOnTheBooksNextPageAndItsConfirmTurnsIt) {
+    constexpr int OPEN = 300, PRESS = 345, SHOT = 375;
+    const std::string script = testsupport::menuRoad_ThenInGame(joinLines(false) + padPress(PRESS, 0, "a"));
+    TempFolder data;
+    const std::string shot = testsupport::runShotPath("pad_book.png");
+    std::filesystem::remove(shot);
+    bool opened = false, onNext = false;
+    int spreadBefore = -1, spreadAfter = -1;
+    const testsupport::GameRun game{
+        data.path, script, static_cast<int>(raw(SHOT) + 2), shot, static_cast<int>(raw(SHOT)), 200.5f,
+        174.5f,    false,  testsupport::GameStart::MenuRoad};
+    testsupport::runGame(game, [&](int64_t frame) {
+        cPlayer* seat = cPlayer::getMainPlayer();
+        cWindow_Literature* book = cWindow_Literature::mSpecificClassInstance;
+        if (!seat || !book) return;
+        // Book 52 has seven pages.
+        if (frame == raw(OPEN)) cGameChanger::literature_Request(seat, 52, false);
+        if (frame == raw(PRESS) - 2) {
+            opened = book->mIsActive;
+            onNext = book->mContext_Book && seat->mInputManager_Mem->mJoypadWrapper->mGUINav_CurrentButton ==
+                                                book->mContext_Book->mButton_PageNext;
+            spreadBefore = book->mPage_Current;
+        }
+        if (frame == raw(SHOT)) spreadAfter = book->mPage_Current;
+    });
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(onNext) << "the cursor starts on the next-page button";
+    EXPECT_EQ(spreadBefore, 0);
+    EXPECT_EQ(spreadAfter, 1) << "the confirm on the next-page button turns the spread";
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

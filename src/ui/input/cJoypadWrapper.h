@@ -10,6 +10,7 @@ class cGUIModule_CanvasGroupFader;
 class cInputManager;
 class cJoypadCursorLink;
 class cJoypadDevice;
+class cPlayer;
 class cWindow;
 namespace pf {
 class Image;
@@ -87,6 +88,9 @@ public:
     void guiNav_SetActualGameObjectActiveBasedOnValues();
     void guiNav_SetCursorAtCurrentButton();
     bool guiNav_FindWindowDontHaveOne();
+    // The pad of a seat, or none.
+    static cJoypadWrapper* ofPlayer(const cPlayer* playerIn);
+
     void guiNav_ProcessComeIntoScope(bool log);
     void guiNav_FindNewButtonFromDir(float xDir, float yDir);
     void guiNav_ProcessDirectionPress(float xDir, float yDir, bool playAudio);

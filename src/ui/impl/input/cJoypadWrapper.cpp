@@ -467,3 +467,7 @@ void cJoypadWrapper::sceneChange_ResyncFromSceneChange() {
     mGUINav_GameObject->setLocalScale({1.0f, 1.0f});
     mGUINav_GameObject->setActive(false);
 }
+
+cJoypadWrapper* cJoypadWrapper::ofPlayer(const cPlayer* playerIn) {
+    return playerIn && playerIn->mInputManager_Mem ? playerIn->mInputManager_Mem->mJoypadWrapper.get() : nullptr;
+}
