@@ -12,6 +12,7 @@
 #include "combat/cAbilityData.h"
 #include "content/DBTutorialBH.h"
 #include "core/cTextCol.h"
+#include "input/cTouch.h"
 #include "menus/cWindow_Ability.h"
 #include "platform/Label.h"
 #include "rules/cGameChanger.h"
@@ -179,6 +180,10 @@ TEST_F(AbilityWindow, ALockedCellShowsItsLockAndAClickAsksTheRuleHub) {
     // The drag button of a joypad does nothing to a cell.
     window->button_HandleClick(cell.mButton,
                                clickRecord->setAsJoypad__(nullptr, {}, false, true, false, false, false, false));
+    EXPECT_EQ(testsupport::queuedMessages().size(), before + 1);
+    // A touch claims the cell (the detail panel shows it) but asks nothing.
+    cTouch finger(nullptr);
+    EXPECT_TRUE(window->button_HandleClick(cell.mButton, clickRecord->setAsTouch(&finger)));
     EXPECT_EQ(testsupport::queuedMessages().size(), before + 1);
 }
 

@@ -2,6 +2,7 @@
 // the full party refusal and the rename that keeps a name.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "text/cLanguage.h"
 #include "ui/messages/cGUIPageSystem.h"
 #include "ui/messages/cGUIProgressBar.h"
+#include "ui/messages/cWindow_Message_Entry.h"
 
 namespace {
 
@@ -306,6 +308,34 @@ TEST_F(CreatureWindows, ThePadWalksTheListAndThePage) {
     EXPECT_EQ(go(page->mButton_RemoveFromParty, 'R'), page->mButton_AddToParty);
     EXPECT_EQ(go(page->mButton_AddToParty, 'R'), inventory);
     EXPECT_EQ(go(page->mButton_Close, 'R'), page->mButton_AddToParty);
+}
+
+// Remove asks first, in a yes or no box, both for moving a party member to the storage and for letting a stored
+// creature go; nothing moves before the answer.
+TEST_F(CreatureWindows, RemoveAsksFirstForAMemberAndForAStoredCreature) {
+    cEntity* ann = member("Ann");
+    cCreatureParty* cy = stored("Cy");
+    cy->mCreatureParty_BelongToPartyLeader = &world.hero;
+    struct Case {
+        const char* name;
+        std::function<void()> select;
+    };
+    const std::vector<Case> cases = {
+        {"party member", [&] { page->setSyncedEntity(ann, true); }},
+        {"stored creature", [&] { page->setSyncedCreatureStorage(cy, true); }},
+    };
+    for (const Case& c : cases) {
+        c.select();
+        ASSERT_TRUE(page->mIsActive) << c.name;
+        const size_t before = testsupport::queuedMessages().size();
+        EXPECT_TRUE(page->button_HandleClick(page->mButton_RemoveFromParty, mouse(page->mButton_RemoveFromParty)))
+            << c.name;
+        ASSERT_EQ(testsupport::queuedMessages().size(), before + 1) << c.name;
+        EXPECT_NE(testsupport::queuedMessages().back()->mActionOnYesPressed, nullptr) << c.name;
+        EXPECT_EQ(data()->mCreatureParty_EntityList_Total, 1) << c.name;
+        EXPECT_EQ(data()->mCreatureParty_Storage_Total, 1) << c.name;
+        EXPECT_TRUE(page->mIsActive) << c.name;
+    }
 }
 
 } // namespace

@@ -402,6 +402,15 @@ TEST_F(PlayerMenu, ARewardGivenByTheRuleHubMarksTheOpenHub) {
     EXPECT_EQ(labels()[4], cLanguage::PLAYERMENU_TITLES_REWARDS + cTextCol::gold(" (1)"));
     cGameChanger::reward_Give__DontCallOutisdeAllPlayers(data(), &second, false, true);
     EXPECT_EQ(labels()[4], cLanguage::PLAYERMENU_TITLES_REWARDS + cTextCol::gold(" (2)"));
+    // The rewards window opens over the hub; when it closes the hub redraws what is still pending.
+    cWindow_Rewards* rewards = cWindow_Rewards::createInScene();
+    click(Hub::BUTTON_CONTEXT_PLAYER_REWARDS);
+    ASSERT_TRUE(rewards->mIsActive);
+    EXPECT_TRUE(hub()->mIsActive);
+    data()->mRewardsPending_Total = 0;
+    rewards->setActive(false, true);
+    EXPECT_TRUE(hub()->mIsActive);
+    EXPECT_EQ(labels()[4], cLanguage::PLAYERMENU_TITLES_REWARDS);
 }
 
 } // namespace
