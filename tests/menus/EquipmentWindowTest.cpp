@@ -76,8 +76,8 @@ TEST_F(EquipmentWindow, ARightClickOnAnEmptySlotIsClaimedWithTheCannotUseSound) 
     ASSERT_NE(empty, nullptr);
     ASSERT_EQ(empty->mLinkedItem, nullptr);
 
-    // A left click there picks nothing up; the window's backdrop takes it.
-    eq()->button_CheckClicks(mouse(empty));
+    // A left click there is the slot's, and picks nothing up.
+    EXPECT_TRUE(eq()->button_HandleClick(empty, mouse(empty)));
     EXPECT_FALSE(heard());
     EXPECT_FALSE(world.seat->mDragAndDropManager->mIsActive);
 
