@@ -18,6 +18,7 @@
 #include "rules/cGameChanger.h"
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_Widgets.h"
 #include "ui/messages/cGUIPageSystem.h"
 
@@ -302,6 +303,41 @@ TEST_F(AbilityWindow, CoinsFromTheRuleHubShowInTheOpenWindow) {
     EXPECT_EQ(window->mText_CoinsAvailable->text(), "3");
     cGameChanger::ability_RemoveCoin(1, &world.hero, true);
     EXPECT_EQ(window->mText_CoinsAvailable->text(), "2");
+}
+
+// On an unlocked cell a right click uses the ability through the rule hub and the cell shows its cooldown at once;
+// a left click picks an active ability up for the hotbar and leaves a passive one where it is.
+TEST_F(AbilityWindow, ARightClickUsesACellAndALeftClickPicksUpAnActiveOne) {
+    cAbilityData* used = ability();
+    cAbilityData* active = ability();
+    cAbilityData* passive = ability();
+    used->mBaseType = active->mBaseType = DBAbility::BASETYPE_SPELL;
+    passive->mBaseType = DBAbility::BASETYPE_PASSIVE;
+    category("Magic", {{used, active, passive}});
+    unlockAll();
+    world.hero.mIsActive = true;
+    open();
+    const auto cellOf = [this](int rowIn) -> cWindow_Ability_Sub_Item& {
+        return window->mAbilityRowArray[size_t(rowIn)].mItems[0];
+    };
+    ASSERT_EQ(cellOf(0).mLinkedAbility, used);
+    ASSERT_FALSE(cellOf(0).mCooldown->object()->activeSelf());
+    EXPECT_TRUE(window->button_HandleClick(cellOf(0).mButton,
+                                           clickRecord->setAsMouse_RightClick(cellOf(0).mButton->screenPosition())));
+    EXPECT_GT(data()->mAbilityCooldown_TimeLeft[size_t(used->mIndexInDatabase)], 0.0f);
+    EXPECT_TRUE(cellOf(0).mCooldown->object()->activeSelf());
+    cDragAndDropManager* drag = world.seat->mDragAndDropManager;
+    ASSERT_NE(drag, nullptr);
+    ASSERT_EQ(cellOf(2).mLinkedAbility, passive);
+    EXPECT_TRUE(window->button_HandleClick(cellOf(2).mButton, mouse(cellOf(2).mButton)));
+    EXPECT_FALSE(drag->mIsActive) << "a passive ability stays";
+    ASSERT_EQ(cellOf(1).mLinkedAbility, active);
+    EXPECT_TRUE(window->button_HandleClick(cellOf(1).mButton, mouse(cellOf(1).mButton)));
+    EXPECT_TRUE(drag->mIsActive);
+    EXPECT_EQ(drag->mSourceAbilityData, active);
+    drag->reset();
+    drag->setActive(false);
+    world.hero.mIsActive = false;
 }
 
 } // namespace
