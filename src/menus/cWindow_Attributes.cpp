@@ -163,7 +163,9 @@ void cWindow_Attributes::syncToPlayer() {
         const bool edited = pending > 0;
         if (r.mText_Value) {
             r.mText_Value->setText(std::to_string(d->mAttribute_Total[i] + pending));
-            r.mText_Value->setColor(to32(edited ? cColor::mColor_Green : cWindow_Attributes_Sub::mColor_Original));
+            // The same green as the points number, so a placed point reads as part of what is being spent.
+            r.mText_Value->setColor(
+                to32(edited ? cColor(cTextCol::mOrmetColor_Text_Green) : cWindow_Attributes_Sub::mColor_Original));
         }
         enable(r.mButton_Minus, edited);
         // The plus asks for attention only while points wait and none is placed yet.

@@ -257,9 +257,9 @@ bool cWindow_Equipment::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo* clickI
         cItem* item = button->mLinkedItem;
         cDragAndDropManager* drag = mLinkedPlayer ? mLinkedPlayer->mDragAndDropManager : nullptr;
         // A left press or a touch picks the worn item up; a right press or the pad's submit uses (takes off) it.
+        // An empty slot takes the press as well, with its click sound; there is just nothing to pick up.
         if (clickInfoIn && (clickInfoIn->mMouse_LeftClick || clickInfoIn->mTouch)) {
-            if (!item) return false;
-            if (drag) drag->setDrag_FromEquipment(clickInfoIn, item, button);
+            if (item && drag) drag->setDrag_FromEquipment(clickInfoIn, item, button);
             return true;
         }
         if (!clickInfoIn || clickInfoIn->mMouse_RightClick || clickInfoIn->mJoypad_Submit) {

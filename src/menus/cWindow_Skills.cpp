@@ -154,6 +154,27 @@ bool cWindow_Skills::frame_HandleOwnClick(cGUIButton* bIn, cClickInfo*) {
     return false;
 }
 
+// The rows sit at the window's left edge, so nothing lies to their left; the close button, at the top right, leads
+// on to the pages rather than across to the inventory.
+void cWindow_Skills::frame_SetupJoypad() {
+    const int n = static_cast<int>(mSkillsData.size());
+    std::vector<int> rowsUp;
+    for (int i = n - 1; i >= 0; i--)
+        rowsUp.push_back(i);
+    std::vector<Link> links;
+    for (int i = 0; i < n; i++) {
+        Link l{i};
+        l.up = {i > 0 ? i - 1 : LINK_CLOSE};
+        l.down = i + 1 < n ? std::vector<int>{i + 1, LINK_PAGENEXT} : std::vector<int>{LINK_PAGENEXT};
+        l.right = {LINK_RIGHTWINDOWS};
+        links.push_back(l);
+    }
+    links.push_back({LINK_PAGENEXT, rowsUp, {LINK_CLOSE}, {LINK_PAGEPREV}, {LINK_RIGHTWINDOWS}});
+    links.push_back({LINK_PAGEPREV, rowsUp, {LINK_CLOSE}, {LINK_PAGENEXT}, {LINK_PAGENEXT}});
+    links.push_back({LINK_CLOSE, {LINK_PAGEPREV}, {0, LINK_PAGEPREV}, {}, {LINK_PAGENEXT}});
+    joypad_ApplyLinks(links);
+}
+
 cGUIButton* cWindow_Skills::frame_LinkButton(int idIn) {
     if (idIn < 0 || idIn >= static_cast<int>(mSkillsData.size())) return nullptr;
     // A hidden row's button is no valid link; the joypad passes over it to the next candidate.

@@ -65,7 +65,7 @@ protected:
     }
     void frame_BuildContent() override;
     std::string frame_FixedTitle() const override { return "Skills"; }
-    void frame_SetupJoypad() override { joypad_ApplyLinks(frame_ListLinks(static_cast<int>(mSkillsData.size()))); }
+    void frame_SetupJoypad() override;
     bool frame_HandleOwnClick(cGUIButton* bIn, cClickInfo* clickInfoIn) override;
     cGUIButton* frame_LinkButton(int idIn) override;
 };

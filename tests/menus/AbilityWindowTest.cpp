@@ -11,11 +11,16 @@
 #include "combat/cAbilityCategory.h"
 #include "combat/cAbilityData.h"
 #include "content/DBTutorialBH.h"
+#include "core/cTextCol.h"
+#include "input/cTouch.h"
 #include "menus/cWindow_Ability.h"
 #include "platform/Label.h"
+#include "rules/cGameChanger.h"
 #include "support/MessageQueue.h"
 #include "text/cLanguage.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_Widgets.h"
+#include "ui/messages/cGUIPageSystem.h"
 
 namespace {
 
@@ -177,6 +182,10 @@ TEST_F(AbilityWindow, ALockedCellShowsItsLockAndAClickAsksTheRuleHub) {
     window->button_HandleClick(cell.mButton,
                                clickRecord->setAsJoypad__(nullptr, {}, false, true, false, false, false, false));
     EXPECT_EQ(testsupport::queuedMessages().size(), before + 1);
+    // A touch claims the cell (the detail panel shows it) but asks nothing.
+    cTouch finger(nullptr);
+    EXPECT_TRUE(window->button_HandleClick(cell.mButton, clickRecord->setAsTouch(&finger)));
+    EXPECT_EQ(testsupport::queuedMessages().size(), before + 1);
 }
 
 TEST_F(AbilityWindow, WithNoCategoriesTheWindowStaysEmpty) {
@@ -197,6 +206,138 @@ TEST_F(AbilityWindow, OpeningAfterTheFirstCoinExplainsTheWindowOnce) {
     EXPECT_EQ(DBTutorialBH::mAbilityCoinSpending->mState, DBTutorialBH::ABILITYCOINSPENDING_SHOWN_MESSAGE);
     EXPECT_EQ(window->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false),
               window->mAbilityRowArray[0].mItems[0].mButton);
+}
+
+// A locked cell says whether it can be unlocked now: its coins in blue when its parent is unlocked, in dark red
+// while the parent is still locked; an unlocked cell shows neither lock nor coins.
+TEST_F(AbilityWindow, ALockedCellsCoinsTellWhetherItCanBeUnlocked) {
+    cAbilityData* top = ability();
+    cAbilityData* base = ability(top);
+    cAbilityData* free = ability();
+    cAbilityData* single = ability();
+    category("Magic", {{base, top, free, single}});
+    unlockAll();
+    data()->mAbilityLocked[size_t(base->mIndexInDatabase)] = true;
+    data()->mAbilityLocked[size_t(top->mIndexInDatabase)] = true;
+    data()->mAbilityLocked[size_t(free->mIndexInDatabase)] = true;
+    open();
+    const auto cell = [this](cAbilityData* a) -> cWindow_Ability_Sub_Item* {
+        for (cWindow_Ability_Sub_Row& r : window->mAbilityRowArray)
+            for (cWindow_Ability_Sub_Item& c : r.mItems)
+                if (c.mLinkedAbility == a) return &c;
+        return nullptr;
+    };
+    const struct {
+        const char* name;
+        cAbilityData* a;
+        std::string coins; // empty: no coins shown
+    } cases[] = {
+        {"parent locked", top, cTextCol::redDark("0")},
+        {"no parent", base, cTextCol::blue("0")},
+        {"single", free, cTextCol::blue("0")},
+        {"unlocked", single, ""},
+    };
+    for (const auto& c : cases) {
+        cWindow_Ability_Sub_Item* it = cell(c.a);
+        ASSERT_NE(it, nullptr) << c.name;
+        EXPECT_EQ(it->mText_AbilityPointsNeeded->object()->activeSelf(), !c.coins.empty()) << c.name;
+        if (!c.coins.empty()) {
+            EXPECT_EQ(it->mText_AbilityPointsNeeded->text(), c.coins) << c.name;
+        }
+        EXPECT_EQ(it->mLockedImage_Locked->activeSelf(), !c.coins.empty()) << c.name;
+    }
+}
+
+// The pad walks the cells of a chain row and the singles below it: sideways within a row (wrapping to its last
+// shown cell), down to a page button by the column, and the page buttons climb back to the lowest shown cells.
+TEST_F(AbilityWindow, ThePadWalksTheShownCellsAndThePageButtons) {
+    cAbilityData* c3 = ability();
+    cAbilityData* c2 = ability(c3);
+    cAbilityData* c1 = ability(c2);
+    cAbilityData* s1 = ability();
+    cAbilityData* s2 = ability();
+    category("Magic", {{c1, c2, c3, s1, s2}});
+    unlockAll();
+    open();
+    const auto go = menusfixture::joypadStep;
+    auto at = [this](int r, int c) { return window->mAbilityRowArray[size_t(r)].mItems[size_t(c)].mButton; };
+    cGUIButton* next = window->mPageSystem->mButton_PageNext;
+    cGUIButton* prev = window->mPageSystem->mButton_PagePrev;
+    cGUIButton* close = window->mButton_Close;
+    cGUIButton* inventory = own->getInvButtonFromXY(0, 0);
+    const struct {
+        const char* name;
+        cGUIButton* from;
+        char dir;
+        cGUIButton* want;
+    } cases[] = {
+        {"first cell left wraps to the chain's end", at(0, 0), 'L', at(0, 2)},
+        {"chain end right into the inventory", at(0, 2), 'R', inventory},
+        {"chain middle right", at(0, 1), 'R', at(0, 2)},
+        {"first row up", at(0, 1), 'U', close},
+        {"chain end down to the single below", at(0, 2), 'D', at(1, 0)},
+        {"single up", at(1, 0), 'U', at(0, 0)},
+        {"last single down to the previous page", at(2, 0), 'D', prev},
+        {"next page up", next, 'U', at(2, 0)},
+        {"previous page up", prev, 'U', at(2, 0)},
+        {"next page left", next, 'L', prev},
+        {"previous page right", prev, 'R', next},
+        {"close up", close, 'U', prev},
+        {"close down", close, 'D', at(0, 0)},
+        {"close left", close, 'L', nullptr},
+        {"close right", close, 'R', nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(go(c.from, c.dir), c.want) << c.name;
+}
+
+// Coins given or taken by the rule hub show at once in the open window.
+TEST_F(AbilityWindow, CoinsFromTheRuleHubShowInTheOpenWindow) {
+    cAbilityData* a = ability();
+    category("Magic", {{a}});
+    unlockAll();
+    data()->mAbilityCoins_ = 1;
+    open();
+    ASSERT_EQ(window->mText_CoinsAvailable->text(), "1");
+    cGameChanger::ability_GiveCoin_SpecificPlayer(2, &world.hero, true);
+    EXPECT_EQ(window->mText_CoinsAvailable->text(), "3");
+    cGameChanger::ability_RemoveCoin(1, &world.hero, true);
+    EXPECT_EQ(window->mText_CoinsAvailable->text(), "2");
+}
+
+// On an unlocked cell a right click uses the ability through the rule hub and the cell shows its cooldown at once;
+// a left click picks an active ability up for the hotbar and leaves a passive one where it is.
+TEST_F(AbilityWindow, ARightClickUsesACellAndALeftClickPicksUpAnActiveOne) {
+    cAbilityData* used = ability();
+    cAbilityData* active = ability();
+    cAbilityData* passive = ability();
+    used->mBaseType = active->mBaseType = DBAbility::BASETYPE_SPELL;
+    passive->mBaseType = DBAbility::BASETYPE_PASSIVE;
+    category("Magic", {{used, active, passive}});
+    unlockAll();
+    world.hero.mIsActive = true;
+    open();
+    const auto cellOf = [this](int rowIn) -> cWindow_Ability_Sub_Item& {
+        return window->mAbilityRowArray[size_t(rowIn)].mItems[0];
+    };
+    ASSERT_EQ(cellOf(0).mLinkedAbility, used);
+    ASSERT_FALSE(cellOf(0).mCooldown->object()->activeSelf());
+    EXPECT_TRUE(window->button_HandleClick(cellOf(0).mButton,
+                                           clickRecord->setAsMouse_RightClick(cellOf(0).mButton->screenPosition())));
+    EXPECT_GT(data()->mAbilityCooldown_TimeLeft[size_t(used->mIndexInDatabase)], 0.0f);
+    EXPECT_TRUE(cellOf(0).mCooldown->object()->activeSelf());
+    cDragAndDropManager* drag = world.seat->mDragAndDropManager;
+    ASSERT_NE(drag, nullptr);
+    ASSERT_EQ(cellOf(2).mLinkedAbility, passive);
+    EXPECT_TRUE(window->button_HandleClick(cellOf(2).mButton, mouse(cellOf(2).mButton)));
+    EXPECT_FALSE(drag->mIsActive) << "a passive ability stays";
+    ASSERT_EQ(cellOf(1).mLinkedAbility, active);
+    EXPECT_TRUE(window->button_HandleClick(cellOf(1).mButton, mouse(cellOf(1).mButton)));
+    EXPECT_TRUE(drag->mIsActive);
+    EXPECT_EQ(drag->mSourceAbilityData, active);
+    drag->reset();
+    drag->setActive(false);
+    world.hero.mIsActive = false;
 }
 
 } // namespace

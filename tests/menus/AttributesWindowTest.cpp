@@ -8,11 +8,14 @@
 
 #include "core/cColor.h"
 #include "core/cOrmetAnimationHelper.h"
+#include "core/cTextCol.h"
 #include "entities/cPlayerData.h"
 #include "menus/MenusFixture.h"
 #include "menus/cWindow_Attributes.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "rules/cGameChanger.h"
+#include "text/cLanguage.h"
 
 namespace {
 
@@ -67,9 +70,11 @@ TEST_F(AttributesWindow, PendingPointsGreyAndLightTheButtonsAsTheyMove) {
         EXPECT_EQ(clickable(w->mButton_Confirm), s.confirmClickable) << s.what;
         EXPECT_EQ(clickable(w->mButton_Cancel), s.confirmClickable) << s.what;
     }
-    // The edited value is green; the others keep the layout's colour.
+    // The edited value takes the text green of the points number; the others keep the layout's colour.
+    const pf::Color32 laidOut = row(0).mText_Value->color();
     click(row(1).mButton_Plus);
-    EXPECT_NE(row(1).mText_Value->color(), row(0).mText_Value->color());
+    EXPECT_EQ(row(1).mText_Value->color(), (pf::Color32{133, 255, 127, 255}));
+    EXPECT_EQ(row(0).mText_Value->color(), laidOut);
     // The last point spent: the number shows plain.
     EXPECT_EQ(w->mText_PointsLeft->text().find("<color"), std::string::npos) << w->mText_PointsLeft->text();
 }
@@ -156,6 +161,26 @@ TEST_F(AttributesWindow, JoypadStartsOnTheFirstPlusAndTheLinksWalkRowsThenTheBut
     world.data()->mAttribute_ManuallyAdded[4] = 1;
     w->syncToPlayer();
     EXPECT_EQ(w->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), w->mButton_Close);
+}
+
+// The window's texts: its title, each row's attribute name, the level line and the points line, whose number is
+// green while points wait and plain once none is left; a button that cannot be used is drawn greyed.
+TEST_F(AttributesWindow, TheTextsNameTheAttributesTheLevelAndThePointsLeft) {
+    EXPECT_EQ(w->mText_Title->text(), "Attributes");
+    for (int i = 0; i < W::ROWS; i++)
+        EXPECT_EQ(row(i).mText_Label->text(), cLanguage::ATTRIBUTE_NAME_LONG_NOCOL[size_t(i)]) << i;
+    EXPECT_EQ(w->mText_Level->text(), cLanguage::GUI_ATTRIBUTES_LEVEL + "0");
+    EXPECT_EQ(w->mText_PointsLeft->text(), cLanguage::GUI_ATTRIBUTES_POINTSTOSPEND + cTextCol::green("1"));
+    const pf::Color32 white{255, 255, 255, 255}, greyed{204, 204, 204, 77};
+    EXPECT_EQ(row(0).mButton_Minus->mImage->color(), greyed);
+    EXPECT_EQ(row(0).mButton_Plus->mImage->color(), white);
+    EXPECT_EQ(w->mButton_Confirm->mImage->color(), greyed);
+    click(row(0).mButton_Plus);
+    EXPECT_EQ(w->mText_PointsLeft->text(), cLanguage::GUI_ATTRIBUTES_POINTSTOSPEND + "0");
+    EXPECT_EQ(row(0).mButton_Minus->mImage->color(), white);
+    EXPECT_EQ(row(0).mButton_Plus->mImage->color(), greyed);
+    EXPECT_EQ(w->mButton_Confirm->mImage->color(), white);
+    EXPECT_EQ(w->mButton_Cancel->mImage->color(), white);
 }
 
 } // namespace

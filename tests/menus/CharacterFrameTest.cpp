@@ -2,9 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menus/MenusFixture.h"
+#include "menus/cWindow_Ability.h"
+#include "menus/cWindow_AppearanceEdit.h"
 #include "menus/cWindow_Attributes.h"
 #include "menus/cWindow_CreatureManage.h"
 #include "menus/cWindow_CreatureParty.h"
@@ -36,24 +39,41 @@ protected:
     cWindow_QuestLog* questLog() { return dynamic_cast<cWindow_QuestLog*>(set->mWindow_QuestLog); }
 };
 
-// Every window of the menus is anchored as its row of the registration table says, its pivot on that anchor.
+// Every window of the menus is anchored as its row of the registration table says, its pivot on that anchor, and
+// is of its row's kind; only the two choosers take a dead player's clicks.
 TEST_F(CharacterFrame, WindowsTakeTheirAnchorsFromTheTable) {
     cWindow_Literature* books = cWindow_Literature::createInScene();
     cWindow_Respawn_CrystalBean* bean = cWindow_Respawn_CrystalBean::createInScene();
+    cWindow_RogueFloorChooser* floors = cWindow_RogueFloorChooser::createInScene();
+    cWindow_AppearanceEdit* editor = cWindow_AppearanceEdit::createInScene();
+    EXPECT_EQ(cWindow_Literature::mSpecificClassInstance, books);
+    EXPECT_EQ(cWindow_Respawn_CrystalBean::mSpecificClassInstance, bean);
+    EXPECT_EQ(cWindow_RogueFloorChooser::mSpecificClassInstance, floors);
+    EXPECT_EQ(cWindow_AppearanceEdit::mSpecificClassInstance, editor);
+    constexpr int NONCRITICAL = cWindow::WINDOWTYPE_NONCRITICAL, CRITICAL = cWindow::WINDOWTYPE_CRITICAL;
     const struct {
         const char* name;
         cWindow* w;
         float x, y;
+        int kind = NONCRITICAL;
+        bool whileDead = false;
     } cases[] = {
         {"hub", hub(), 0, 0.5f},
         {"own inventory", own, 1, 0.5f},
         {"other inventory", other, 0, 0.5f},
         {"equipment", equipment(), 0, 0.5f},
+        {"attributes", set->mWindow_Attributes, 0, 0.5f},
+        {"skills", set->mWindow_Skills, 0, 0.5f},
+        {"ability", set->mWindow_Ability, 0, 0.5f},
+        {"creature party", set->mWindow_CreatureParty, 0, 0.5f},
+        {"creature manage", set->mWindow_CreatureManage, 0, 0.5f},
         {"journal", journal(), 0, 0.5f},
         {"quest log", questLog(), 0, 0.5f},
         {"drop", set->mWindow_Drop, 0.5f, 0.5f},
-        {"books", books, 0.5f, 0.45f},
-        {"crystal bean", bean, 0.5f, 0.8f},
+        {"books", books, 0.5f, 0.45f, CRITICAL},
+        {"appearance editor", editor, 0.5f, 0.4f, CRITICAL},
+        {"crystal bean", bean, 0.5f, 0.8f, NONCRITICAL, true},
+        {"floor chooser", floors, 0.5f, 0.5f, CRITICAL, true},
     };
     for (const auto& c : cases) {
         ASSERT_NE(c.w, nullptr) << c.name;
@@ -61,6 +81,8 @@ TEST_F(CharacterFrame, WindowsTakeTheirAnchorsFromTheTable) {
         EXPECT_FLOAT_EQ(c.w->mPositionAnchorX, c.x) << c.name;
         EXPECT_FLOAT_EQ(c.w->mPositionAnchorY, c.y) << c.name;
         EXPECT_FLOAT_EQ(c.w->object()->getComponent<pf::RectTransform>()->pivot().x, c.x) << c.name;
+        EXPECT_EQ(c.w->mWindowType, c.kind) << c.name;
+        EXPECT_EQ(c.w->mCanBeClickedWhenPlayerIsDead, c.whileDead) << c.name;
     }
     // The edge windows lie inside their edges once they have slid in.
     set->requestWindow_PlayerMenu();
@@ -133,6 +155,16 @@ TEST_F(CharacterFrame, ShoulderKeysActOnlyOnPagedWindows) {
     EXPECT_FALSE(bean->button_HandleClick(bean->mButton_Close, pad(false, false, false, true)));
     EXPECT_TRUE(bean->mIsActive);
     bean->setActive(false, true);
+    cWindow_RogueFloorChooser* floors = cWindow_RogueFloorChooser::createInScene();
+    cWindow_RogueFloorChooser::open_LinkedToPlayer(world.seat);
+    cWindow_AppearanceEdit* editor = cWindow_AppearanceEdit::createInScene();
+    editor->fullyInit();
+    for (cWindow_CharacterFrame* w :
+         {static_cast<cWindow_CharacterFrame*>(floors), static_cast<cWindow_CharacterFrame*>(editor)})
+        for (auto [l1, r1] : {std::pair{true, false}, std::pair{false, true}})
+            EXPECT_FALSE(w->button_HandleClick(w->mButton_Close, pad(false, false, l1, r1))) << w->object()->name();
+    EXPECT_TRUE(floors->mIsActive);
+    floors->setActive(false, true);
     set->requestWindow_PlayerMenu();
     EXPECT_TRUE(hub()->button_HandleClick(hub()->mButton_Close, pad(false, false, false, true)));
     EXPECT_TRUE(hub()->mIsActive);
@@ -302,6 +334,56 @@ TEST_F(CharacterFrame, TheCursorRestsWhereEachButtonAsksForIt) {
         EXPECT_FLOAT_EQ(c.b->mExtension_Joypad->mAnchorX, c.x) << c.name;
         EXPECT_FLOAT_EQ(c.b->mExtension_Joypad->mAnchorY, c.y) << c.name;
     }
+}
+
+// Each button sounds as its kind says: close and cancel go back, page buttons turn a page, rows and values click,
+// confirm confirms, and take-all is silent (the take itself is heard).
+TEST_F(CharacterFrame, ButtonsSoundAsTheirKindSays) {
+    set->requestWindow_PlayerMenu();
+    cWindow_Attributes* attributes = set->mWindow_Attributes;
+    attributes->fullyInit();
+    set->mWindow_Skills->fullyInit();
+    openChest();
+    const struct {
+        const char* name;
+        cGUIButton* b;
+        int kind;
+    } cases[] = {
+        {"hub close", hub()->mButton_Close, cWindow::AUDIOTYPE_BACK},
+        {"hub next page", hub()->mPageSystem->mButton_PageNext, cWindow::AUDIOTYPE_PAGETURN},
+        {"hub previous page", hub()->mPageSystem->mButton_PagePrev, cWindow::AUDIOTYPE_PAGETURN},
+        {"hub row", hub()->mPlayerMenuButtons[0].mButton, cWindow::AUDIOTYPE_NORMALCLICK},
+        {"attributes confirm", attributes->mButton_Confirm, cWindow::AUDIOTYPE_CONFIRM},
+        {"attributes cancel", attributes->mButton_Cancel, cWindow::AUDIOTYPE_BACK},
+        {"attributes plus", attributes->mAttributesSubData[0].mButton_Plus, cWindow::AUDIOTYPE_NORMALCLICK},
+        {"attributes name", attributes->mAttributesSubData[0].mButton_Label, cWindow::AUDIOTYPE_NORMALCLICK},
+        {"skills row", set->mWindow_Skills->mSkillsData[0].mButton_Main, cWindow::AUDIOTYPE_NORMALCLICK},
+        {"chest take-all", other->mButton_TakeAll, cWindow::AUDIOTYPE_NONE},
+        {"chest coins", other->mButton_Coin, cWindow::AUDIOTYPE_NORMALCLICK},
+        {"chest autosort", other->mButton_AutoSort, cWindow::AUDIOTYPE_NORMALCLICK},
+        {"chest close", other->mButton_Close, cWindow::AUDIOTYPE_BACK},
+        {"chest slot", other->getInvButtonFromXY(3, 2), cWindow::AUDIOTYPE_NORMALCLICK},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.b, nullptr) << c.name;
+        EXPECT_EQ(c.b->mSFX_AudioType, c.kind) << c.name;
+    }
+}
+
+// A map change closes every menu window of the seat, also where a closing character window would bring the hub
+// back, and leaves a screen chooser open.
+TEST_F(CharacterFrame, AMapChangeClosesTheSeatsMenusButNotAChooser) {
+    cWindow_Respawn_CrystalBean* bean = cWindow_Respawn_CrystalBean::createInScene();
+    set->requestWindow_Attributes();
+    bean->setActive_OverrideLinkedPlayer_ONLY_FOR_SHARED_WINDOWS(true, world.seat);
+    ASSERT_TRUE(set->mWindow_Attributes->mIsActive && own->mIsActive);
+    cGUIManager::closeAllFromMapChange();
+    for (cWindow* w : set->mWindowArray_PlayerMenuType)
+        if (w) {
+            EXPECT_FALSE(w->mIsActive) << w->object()->name();
+        }
+    EXPECT_TRUE(bean->mIsActive);
+    bean->setActive(false, true);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the full party refusal and the rename that keeps a name.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "entities/cEntityData.h"
 #include "menus/cWindow_CreatureManage.h"
 #include "menus/cWindow_CreatureParty.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "rules/cAction.h"
 #include "rules/cActionManager.h"
@@ -21,6 +23,7 @@
 #include "text/cLanguage.h"
 #include "ui/messages/cGUIPageSystem.h"
 #include "ui/messages/cGUIProgressBar.h"
+#include "ui/messages/cWindow_Message_Entry.h"
 
 namespace {
 
@@ -218,6 +221,121 @@ TEST_F(CreatureWindows, RenamingGoesThroughTheTextBoxAndAnEmptyNameKeepsTheOld) 
         EXPECT_EQ(c->mName, name) << "'" << typed << "'";
     }
     EXPECT_EQ(page->mText_EntityName->text(), cLanguage::GUI_CREATURES_NAME + "Fay");
+}
+
+// The party page counts its members against the party's size on a full-white list; storage pages dim the list's
+// background. Move all empties the party into the storage in one click.
+TEST_F(CreatureWindows, ThePartyPageCountsItsMembersAndMoveAllEmptiesIt) {
+    member("Ann");
+    member("Bo");
+    data()->mCreatureParty_EntityList_MaxCalculated = 7;
+    openList(0);
+    ASSERT_NE(list->mImage_SubBackground, nullptr);
+    EXPECT_EQ(list->mPageSystem->mText_Page->text(), cLanguage::GUI_CREATURES_PARTYSIZE + "2/7");
+    EXPECT_EQ(list->mImage_SubBackground->color(), (pf::Color32{255, 255, 255, 255}));
+    list->mPageSystem->setCurrentPage(1, false);
+    list->sync();
+    EXPECT_EQ(list->mText_Title->text(), cLanguage::GUI_CREATUREPARTYWINDOW_PAGETITLE_CREATURESTORAGE);
+    EXPECT_NEAR(list->mImage_SubBackground->color().a, 0.3f * 255, 1.0f);
+    list->mPageSystem->setCurrentPage(0, false);
+    list->sync();
+    ASSERT_NE(list->mButton_MoveAll, nullptr);
+    EXPECT_TRUE(list->button_HandleClick(list->mButton_MoveAll, mouse(list->mButton_MoveAll)));
+    EXPECT_EQ(data()->mCreatureParty_EntityList_Total, 0);
+    EXPECT_EQ(data()->mCreatureParty_Storage_Total, 2);
+    EXPECT_EQ(shownRows(), 0);
+    EXPECT_EQ(list->mPageSystem->mText_Page->text(), cLanguage::GUI_CREATURES_PARTYSIZE + "0/7");
+}
+
+// The pad on the list: rows lead down to the next-page button past the last member, the page buttons to move all
+// and close, and the close button across to move all before anything else.
+TEST_F(CreatureWindows, ThePadWalksTheListAndThePage) {
+    member("Ann");
+    member("Bo");
+    openList(0);
+    const auto go = menusfixture::joypadStep;
+    auto row = [this](int i) { return list->mCreaturePartyData[size_t(i)].mButton_Manage; };
+    cGUIButton* next = list->mPageSystem->mButton_PageNext;
+    cGUIButton* prev = list->mPageSystem->mButton_PagePrev;
+    cGUIButton* moveAll = list->mButton_MoveAll;
+    cGUIButton* close = list->mButton_Close;
+    cGUIButton* inventory = own->getInvButtonFromXY(0, 0);
+    const struct {
+        const char* name;
+        cGUIButton* from;
+        char dir;
+        cGUIButton* want;
+    } cases[] = {
+        {"first row up", row(0), 'U', close},   {"last member down", row(1), 'D', next},
+        {"row left", row(0), 'L', nullptr},     {"row right", row(0), 'R', inventory},
+        {"next up", next, 'U', row(1)},         {"next down", next, 'D', moveAll},
+        {"previous down", prev, 'D', close},    {"previous right", prev, 'R', next},
+        {"move all up", moveAll, 'U', next},    {"move all down", moveAll, 'D', row(0)},
+        {"move all left", moveAll, 'L', close}, {"close right", close, 'R', moveAll},
+        {"close down", close, 'D', row(0)},     {"close left", close, 'L', nullptr},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(go(c.from, c.dir), c.want) << c.name;
+    EXPECT_EQ(list->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), row(0));
+    // The creature's page: a party member offers no add, a stored one does, and the remove button says which.
+    cEntity* ann = data()->creatureParty_GetSafe(0);
+    page->setSyncedEntity(ann, true);
+    ASSERT_TRUE(page->mIsActive);
+    EXPECT_FALSE(page->mButton_AddToParty->isActive());
+    EXPECT_EQ(page->mText_RemoveFromParty->text(), cLanguage::GUI_CREATURES_MOVETOSTORAGE);
+    EXPECT_EQ(page->mText_Title->text(), "Slime");
+    EXPECT_EQ(page->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), page->mButton_EditName);
+    EXPECT_EQ(go(page->mButton_EditName, 'D'), page->mButton_RemoveFromParty);
+    EXPECT_EQ(go(page->mButton_Close, 'U'), page->mButton_RemoveFromParty);
+    EXPECT_EQ(go(page->mButton_RemoveFromParty, 'R'), nullptr) << "add is hidden";
+    cCreatureParty* cy = stored("Cy");
+    cy->mCombatPower_CalculatedTotal = 321;
+    cy->mNature = cCreatureParty::NATURE_STRBASED;
+    cy->mAttribute_Total[cGameSettings::ATTRIBUTE_STR] = 7;
+    cy->mAttribute_Total[cGameSettings::ATTRIBUTE_DEX] = 1;
+    cy->mAttribute_Total[cGameSettings::ATTRIBUTE_END] = 8;
+    cy->mAttribute_Total[cGameSettings::ATTRIBUTE_ITL] = 9;
+    cy->mMorphGeneration = 3;
+    page->setSyncedCreatureStorage(cy, false);
+    EXPECT_EQ(page->mModule_Stats_CombatPower->text(), "321");
+    EXPECT_EQ(page->mModule_Stats_Nature->text(), cLanguage::creature_Nature(cCreatureParty::NATURE_STRBASED));
+    EXPECT_EQ(page->mModule_Stats_STR->text(), "7");
+    EXPECT_EQ(page->mModule_Stats_END->text(), "8");
+    EXPECT_EQ(page->mModule_Stats_ITL->text(), "9");
+    EXPECT_EQ(page->mModule_Stats_MorphGen->text(), "3");
+    EXPECT_TRUE(page->mButton_AddToParty->isActive());
+    EXPECT_EQ(page->mText_RemoveFromParty->text(), cLanguage::GUI_CREATURES_DELETEFOREVER);
+    EXPECT_EQ(go(page->mButton_RemoveFromParty, 'R'), page->mButton_AddToParty);
+    EXPECT_EQ(go(page->mButton_AddToParty, 'R'), inventory);
+    EXPECT_EQ(go(page->mButton_Close, 'R'), page->mButton_AddToParty);
+}
+
+// Remove asks first, in a yes or no box, both for moving a party member to the storage and for letting a stored
+// creature go; nothing moves before the answer.
+TEST_F(CreatureWindows, RemoveAsksFirstForAMemberAndForAStoredCreature) {
+    cEntity* ann = member("Ann");
+    cCreatureParty* cy = stored("Cy");
+    cy->mCreatureParty_BelongToPartyLeader = &world.hero;
+    struct Case {
+        const char* name;
+        std::function<void()> select;
+    };
+    const std::vector<Case> cases = {
+        {"party member", [&] { page->setSyncedEntity(ann, true); }},
+        {"stored creature", [&] { page->setSyncedCreatureStorage(cy, true); }},
+    };
+    for (const Case& c : cases) {
+        c.select();
+        ASSERT_TRUE(page->mIsActive) << c.name;
+        const size_t before = testsupport::queuedMessages().size();
+        EXPECT_TRUE(page->button_HandleClick(page->mButton_RemoveFromParty, mouse(page->mButton_RemoveFromParty)))
+            << c.name;
+        ASSERT_EQ(testsupport::queuedMessages().size(), before + 1) << c.name;
+        EXPECT_NE(testsupport::queuedMessages().back()->mActionOnYesPressed, nullptr) << c.name;
+        EXPECT_EQ(data()->mCreatureParty_EntityList_Total, 1) << c.name;
+        EXPECT_EQ(data()->mCreatureParty_Storage_Total, 1) << c.name;
+        EXPECT_TRUE(page->mIsActive) << c.name;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/cElementStats.h"
+#include "core/cTextCol.h"
 #include "entities/cPlayerData.h"
 #include "menus/MenusFixture.h"
 #include "menus/cWindow_Equipment.h"
@@ -71,8 +72,9 @@ TEST_F(EquipmentStats, TheOpenWindowWritesEveryStatText) {
     E* w = set->mWindow_Equipment;
     ASSERT_TRUE(w->mIsActive);
     ASSERT_NE(w->mStat_MaxHP, nullptr);
-    EXPECT_NE(w->mStat_MaxHP->text().find("1,520"), std::string::npos) << w->mStat_MaxHP->text();
-    EXPECT_NE(w->mStat_MaxMP->text().find("80"), std::string::npos);
+    // Health in green, mana in blue.
+    EXPECT_EQ(w->mStat_MaxHP->text(), cTextCol::green("1,520"));
+    EXPECT_EQ(w->mStat_MaxMP->text(), cTextCol::blue("80"));
     for (int e = 0; e < cElementStats::TOTAL; e++) {
         ASSERT_NE(w->mStat_Attack[size_t(e)], nullptr) << e;
         ASSERT_NE(w->mStat_Defence[size_t(e)], nullptr) << e;

@@ -2,6 +2,8 @@
 // it wears, and what a use of an empty slot does.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "ambience/cAudioClipGroup.h"
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
@@ -74,8 +76,8 @@ TEST_F(EquipmentWindow, ARightClickOnAnEmptySlotIsClaimedWithTheCannotUseSound) 
     ASSERT_NE(empty, nullptr);
     ASSERT_EQ(empty->mLinkedItem, nullptr);
 
-    // A left click there picks nothing up; the window's backdrop takes it.
-    eq()->button_CheckClicks(mouse(empty));
+    // A left click there is the slot's, and picks nothing up.
+    EXPECT_TRUE(eq()->button_HandleClick(empty, mouse(empty)));
     EXPECT_FALSE(heard());
     EXPECT_FALSE(world.seat->mDragAndDropManager->mIsActive);
 
@@ -126,6 +128,67 @@ TEST_F(EquipmentWindow, AnItemPutOnFromTheOpenInventoryBringsTheEquipmentWindowB
     EXPECT_EQ(world.worn(DBEquipSlotBH::ID_RING_0), ring);
     EXPECT_TRUE(eq()->mIsActive);
     EXPECT_TRUE(own->mIsActive);
+}
+
+// The pad starts on the head, or on the right-hand rings when it comes across from the inventory, and walks the
+// slots as they are laid out; the shoulder keys and the drag button are not this window's clicks.
+TEST_F(EquipmentWindow, ThePadStartsOnTheHeadOrTheRightRingsAndWalksTheSlots) {
+    enum Slot {
+        HAND_B,
+        HAND_F,
+        HEAD,
+        TORSO,
+        ARMS,
+        GLOVES,
+        LEGS,
+        BOOTS,
+        RELIC,
+        CAPE,
+        BELT,
+        NECKLACE,
+        BOOK,
+        ARROWS,
+        BOLTS,
+        RING_0,
+        RING_1,
+        RING_2,
+        RING_3,
+        RING_4,
+        RING_5,
+        BAIT
+    };
+    set->requestWindow_Equipment();
+    EXPECT_EQ(eq()->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), slot(HEAD));
+    EXPECT_EQ(eq()->joypad_GetDefaultButtonFromJoypadComeIntoScope(true, false), slot(RING_3));
+    const auto go = menusfixture::joypadStep;
+    cGUIButton* close = eq()->mButton_Close;
+    cGUIButton* inventory = own->getInvButtonFromXY(0, 0);
+    const struct {
+        int from;
+        char dir;
+        cGUIButton* want;
+    } cases[] = {
+        {HAND_B, 'U', slot(ARMS)},   {HAND_B, 'L', slot(RING_1)}, {HAND_F, 'D', slot(ARROWS)},
+        {HAND_F, 'R', slot(RING_4)}, {HEAD, 'U', close},          {HEAD, 'L', slot(ARMS)},
+        {CAPE, 'D', slot(RING_0)},   {NECKLACE, 'R', inventory},  {RELIC, 'R', inventory},
+        {RELIC, 'U', slot(RING_5)},  {RING_2, 'D', slot(BOOK)},   {RING_3, 'L', slot(HAND_F)},
+        {BELT, 'D', slot(BAIT)},     {BOLTS, 'U', slot(ARROWS)},  {BAIT, 'D', close},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(go(slot(c.from), c.dir), c.want) << c.from << " " << c.dir;
+    EXPECT_EQ(go(close, 'U'), slot(BAIT));
+    EXPECT_EQ(go(close, 'D'), slot(CAPE));
+    EXPECT_EQ(go(close, 'L'), slot(BOOK));
+    EXPECT_EQ(go(close, 'R'), slot(BOOTS));
+    cItem* worn = world.give(piece("Ring"));
+    ASSERT_TRUE(cGameChanger::equip_RequestEquipItem(worn, &world.hero, RING_0, false, false, true, true));
+    eq()->syncToPlayer();
+    for (auto [l1, r1, drag] : {std::tuple{true, false, false}, {false, true, false}, {false, false, true}})
+        EXPECT_FALSE(eq()->button_HandleClick(
+            slot(RING_0), clickRecord->setAsJoypad__(nullptr, {}, false, drag, false, false, l1, r1)))
+            << l1 << r1 << drag;
+    EXPECT_TRUE(worn->isEquipped());
+    EXPECT_TRUE(eq()->mIsActive);
 }
 
 } // namespace

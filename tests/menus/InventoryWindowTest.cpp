@@ -14,11 +14,14 @@
 #include "menus/MenusFixture.h"
 #include "platform/Audio.h"
 #include "platform/AudioSource.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Resources.h"
+#include "text/cLanguage.h"
 #include "ui/cGUIModule_CanvasGroupFader.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cGUIButton_Widgets.h"
+#include "ui/messages/cGUIPageSystem.h"
 #include "world/cMapObject.h"
 
 namespace {
@@ -135,6 +138,8 @@ TEST_F(InventoryWindow, TakeAllAndCoinsFollowTheContainer) {
         {"full chest", &chest, 4, true, true, false},
         {"bank", &bank, 4, false, false, true},
     };
+    // A take-all that can be used is white; one over an empty chest is the solid button grey.
+    const pf::Color32 usable{255, 255, 255, 255}, greyed{153, 153, 153, 255};
     for (const auto& c : cases) {
         fill(*c.inv, c.items);
         other->syncToInventory(c.inv, true, c.name, nullptr);
@@ -143,6 +148,7 @@ TEST_F(InventoryWindow, TakeAllAndCoinsFollowTheContainer) {
         if (c.takeAll) {
             EXPECT_EQ(other->mButton_TakeAll->mClickEnabled, c.clickable) << c.name;
             EXPECT_EQ(other->mTransform_TakeAllArrow->activeSelf(), c.clickable) << c.name;
+            EXPECT_EQ(other->mButton_TakeAll->mImage->color(), c.clickable ? usable : greyed) << c.name;
         }
         EXPECT_EQ(other->mButton_Coin->isActive(), c.coins) << c.name;
         other->requestClose();
@@ -396,6 +402,38 @@ TEST_F(InventoryWindow, APageTurnClickPlaysThePageTurnSound) {
         heard = heard || v.source == cAudioSFXBH::sGUI_PageTurn->mAudioSource_SFXOnly;
     EXPECT_TRUE(heard);
     testsupport::soundTablesAndMixerReset();
+}
+
+// The rule hub's bank request opens the other window on the player's bank under the bank's title, with the coins and
+// no take-all; the pad starts on the first slot there, and the page label counts from page 1.
+TEST_F(InventoryWindow, TheRuleHubsBankRequestOpensTheBankWithItsTitleAndCoins) {
+    world.data()->mInventoryBank = std::make_unique<cInventory>(nullptr, true, 80);
+    world.data()->mInventoryBank->addItem(coin, 1500, true, false);
+    cGameChanger::bank_Request(&world.hero);
+    ASSERT_TRUE(other->mIsActive);
+    EXPECT_EQ(other->mCurrentSyncedInventory, world.data()->mInventoryBank.get());
+    EXPECT_EQ(other->mText_Title->text(), cLanguage::GUI_BANK_TITLE);
+    EXPECT_FALSE(other->mButton_TakeAll->isActive());
+    EXPECT_TRUE(other->mButton_Coin->isActive());
+    EXPECT_EQ(other->mButton_Coin->mTMP->text(), "1,500");
+    EXPECT_EQ(other->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), other->getInvButtonFromXY(0, 0));
+    EXPECT_EQ(other->mPageSystem.mText_Page->text(), cLanguage::GUI_PAGE + "1/2");
+}
+
+// Every slot takes its click, an empty one too; the coin button takes none; a slot outside the grid is none.
+TEST_F(InventoryWindow, AnEmptySlotTakesItsClickAndTheCoinButtonNone) {
+    openOwn();
+    cGUIButton_InvSlot* empty = own->getInvButtonFromXY(5, 4);
+    ASSERT_NE(empty, nullptr);
+    ASSERT_EQ(empty->mLinkedItem, nullptr);
+    EXPECT_EQ(empty->mSlotPosition, 29);
+    EXPECT_TRUE(own->button_HandleClick(empty, clickRecord->setAsMouse_RightClick(empty->screenPosition())));
+    EXPECT_TRUE(own->button_HandleClick(empty, mouse(empty)));
+    EXPECT_TRUE(own->button_HandleClick(empty, pad(true)));
+    EXPECT_FALSE(own->button_HandleClick(own->mButton_Coin, mouse(own->mButton_Coin)));
+    EXPECT_EQ(own->getInvButtonFromXY(0, 5), nullptr);
+    EXPECT_EQ(own->getInvButtonFromXY(-1, 0), nullptr);
+    EXPECT_EQ(own->getInvButtonFromXY(6, -1), nullptr);
 }
 
 } // namespace

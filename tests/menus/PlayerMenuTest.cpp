@@ -20,6 +20,7 @@
 #include "menus/cWindow_Journal.h"
 #include "menus/cWindow_QuestLog.h"
 #include "menus/cWindow_Skills.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
 #include "platform/RectTransform.h"
@@ -85,6 +86,17 @@ protected:
             const cWindow_PlayerMenu_MainButton& b = hub()->mPlayerMenuButtons[size_t(i)];
             out += b.mGreyedOut ? 'g' : 'o';
             EXPECT_EQ(b.mButton->isActiveAndClickEnabled(), !b.mGreyedOut) << i;
+            // A greyed row's image takes the grey tint (0.45, 0.45, 0.45, 0.66) over its laid-out colour and its
+            // label fades to 0.4; a usable row shows its image untinted and its label at 0.9.
+            EXPECT_TRUE(b.mButton->mImage) << i;
+            if (!b.mButton->mImage) continue;
+            const pf::Color32 shown = b.mButton->mImage->color(), laid = b.mImageColor;
+            const float tint = b.mGreyedOut ? 0.45f : 1.0f, alpha = b.mGreyedOut ? 0.66f : 1.0f;
+            EXPECT_NEAR(shown.r, laid.r * tint, 1.0f) << i;
+            EXPECT_NEAR(shown.g, laid.g * tint, 1.0f) << i;
+            EXPECT_NEAR(shown.b, laid.b * tint, 1.0f) << i;
+            EXPECT_NEAR(shown.a, laid.a * alpha, 1.0f) << i;
+            EXPECT_EQ(b.mText->color().a, b.mGreyedOut ? 102 : 230) << i;
         }
         return out;
     }
@@ -338,6 +350,25 @@ TEST_F(PlayerMenu, TheJoypadWalksTheShownRows) {
     EXPECT_EQ(go(row(1), 'D'), next) << "row 2 is hidden on this page";
     EXPECT_EQ(go(next, 'U'), row(1));
     EXPECT_EQ(go(row(0), 'R'), own->getInvButtonFromXY(0, 0));
+    // The page buttons and the close button as the list table links them.
+    cGUIButton* prev = hub()->mPageSystem->mButton_PagePrev;
+    cGUIButton* close = hub()->mButton_Close;
+    cGUIButton* inventory = own->getInvButtonFromXY(0, 0);
+    const struct {
+        const char* name;
+        cGUIButton* from;
+        char dir;
+        cGUIButton* want;
+    } cases[] = {
+        {"row left", row(1), 'L', inventory},  {"next down", next, 'D', close},
+        {"next left", next, 'L', prev},        {"next right", next, 'R', inventory},
+        {"previous up", prev, 'U', row(1)},    {"previous down", prev, 'D', close},
+        {"previous left", prev, 'L', next},    {"previous right", prev, 'R', next},
+        {"close up", close, 'U', prev},        {"close down", close, 'D', row(0)},
+        {"close left", close, 'L', inventory}, {"close right", close, 'R', inventory},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(go(c.from, c.dir), c.want) << c.name;
 }
 
 // A layout short of rows is named once in the log; its pages show the rows it has and nothing is written past them.
@@ -371,6 +402,15 @@ TEST_F(PlayerMenu, ARewardGivenByTheRuleHubMarksTheOpenHub) {
     EXPECT_EQ(labels()[4], cLanguage::PLAYERMENU_TITLES_REWARDS + cTextCol::gold(" (1)"));
     cGameChanger::reward_Give__DontCallOutisdeAllPlayers(data(), &second, false, true);
     EXPECT_EQ(labels()[4], cLanguage::PLAYERMENU_TITLES_REWARDS + cTextCol::gold(" (2)"));
+    // The rewards window opens over the hub; when it closes the hub redraws what is still pending.
+    cWindow_Rewards* rewards = cWindow_Rewards::createInScene();
+    click(Hub::BUTTON_CONTEXT_PLAYER_REWARDS);
+    ASSERT_TRUE(rewards->mIsActive);
+    EXPECT_TRUE(hub()->mIsActive);
+    data()->mRewardsPending_Total = 0;
+    rewards->setActive(false, true);
+    EXPECT_TRUE(hub()->mIsActive);
+    EXPECT_EQ(labels()[4], cLanguage::PLAYERMENU_TITLES_REWARDS);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "menus/MenusFixture.h"
 #include "menus/cWindow_Skills.h"
 #include "platform/Label.h"
+#include "rules/cGameChanger.h"
 #include "text/cLanguage.h"
 #include "ui/messages/cGUIPageSystem.h"
 #include "ui/messages/cGUIProgressBar.h"
@@ -105,6 +106,51 @@ TEST_F(SkillsWindow, ShoulderKeysWrapThePagesAndThePageOutlivesTheWindow) {
     set->closeAll_PlayerMenuType_Windows({});
     set->requestWindow_Skills();
     EXPECT_EQ(w->mPageSystem->getCurrentPage(), 2);
+}
+
+// The rows lie along the window's left edge: nothing is left of them, and right leads into the inventory. The
+// close button walks down into the rows and right onto the pages, never across to the inventory.
+TEST_F(SkillsWindow, TheJoypadLeavesOnlyRightwardsFromTheRowsAndTheCloseLeadsToThePages) {
+    toPage(DBSkillBH::SKILL_TYPE_COMBAT_RANGED);
+    const auto go = menusfixture::joypadStep;
+    cGUIButton* row0 = w->mSkillsData[0].mButton_Main;
+    cGUIButton* row2 = w->mSkillsData[2].mButton_Main;
+    cGUIButton* next = w->mPageSystem->mButton_PageNext;
+    cGUIButton* prev = w->mPageSystem->mButton_PagePrev;
+    cGUIButton* close = w->mButton_Close;
+    cGUIButton* inventory = own->getInvButtonFromXY(0, 0);
+    const struct {
+        const char* name;
+        cGUIButton* from;
+        char dir;
+        cGUIButton* want;
+    } cases[] = {
+        {"row left", row2, 'L', nullptr},  {"row right", row2, 'R', inventory},  {"first row up", row0, 'U', close},
+        {"next up", next, 'U', row2},      {"next right", next, 'R', inventory}, {"previous right", prev, 'R', next},
+        {"close up", close, 'U', prev},    {"close down", close, 'D', row0},     {"close left", close, 'L', nullptr},
+        {"close right", close, 'R', next},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(go(c.from, c.dir), c.want) << c.name;
+}
+
+// Experience given by the rule hub shows at once in the open window's row.
+TEST_F(SkillsWindow, ExperienceFromTheRuleHubMovesTheOpenRowsBar) {
+    toPage(DBSkillBH::SKILL_TYPE_COMBAT_RANGED);
+    cSkill* bows = world.data()->skill_Get(DBSkillBH::rBows);
+    ASSERT_NE(bows, nullptr);
+    bows->mEXP = 0;
+    bows->mEXPTNL = 100;
+    w->sync();
+    const cWindow_Skills_Sub* row = nullptr;
+    for (const cWindow_Skills_Sub& r : w->mSkillsData)
+        if (r.mLinkedSkillData == DBSkillBH::rBows) row = &r;
+    ASSERT_NE(row, nullptr);
+    const float before = row->mProgressBarSkill->mPercChanger.mCurrent;
+    cGameChanger::skill_GiveExp(&world.hero, DBSkillBH::rBows, 30, 1, false);
+    ASSERT_GT(bows->mEXP, 0.0f);
+    EXPECT_NEAR(row->mProgressBarSkill->mPercChanger.mCurrent, bows->mEXP / bows->mEXPTNL, 1e-4f);
+    EXPECT_NE(row->mProgressBarSkill->mPercChanger.mCurrent, before);
 }
 
 } // namespace
