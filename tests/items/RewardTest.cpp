@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "core/cColor.h"
 #include "core/cVisualLogManager.h"
 #include "entities/cPlayerData.h"
 #include "entities/cSoulBindData.h"
@@ -259,6 +260,32 @@ TEST_F(RewardsWindow, TheWritingOnTheCardsStandsOutFromTheirTintSelectedOrNot) {
         readable(o.mButtonSelect, o.mGameObjectMain->findChild("buttonConfirm/text"));
     }
     readable(window->mButton_Submit, window->object()->findChild("buttonSubmit/text"));
+}
+
+// The chosen card's backdrop is white and its select button solid grey; every other card has the disabled-button
+// grey backdrop and a white select button.
+TEST_F(RewardsWindow, TheChosenCardIsTintedAsChosenAndTheOthersAsNot) {
+    world.data()->rewardsPending_Add(&triple);
+    cWindow_Rewards::setActive_OnlyIfHasRewards(world.seat, true);
+    ASSERT_TRUE(window->mIsActive);
+    window->button_HandleClick(window->mRewardOptionArray[1].mButtonSelect, nullptr);
+    ASSERT_EQ(window->mRewardOptionCurrentlySelected, 1);
+    const auto drawn = [](const cEngineColor& c) {
+        const auto to255 = [](float v) { return static_cast<uint8_t>(std::lround(v * 255.f)); };
+        return pf::Color32{to255(c.r), to255(c.g), to255(c.b), to255(c.a)};
+    };
+    struct Case {
+        int row;
+        cEngineColor backdrop;
+        cEngineColor select;
+    };
+    for (const Case& c : {Case{0, cColor::mColor_ButtonGreyedOut, cColor::mOrmetColor_GUI_White},
+                          Case{1, cColor::mOrmetColor_GUI_White, cColor::mColor_ButtonGreyedOut_SolidAlpha},
+                          Case{2, cColor::mColor_ButtonGreyedOut, cColor::mOrmetColor_GUI_White}}) {
+        const cWindow_Rewards_Option& o = window->mRewardOptionArray[size_t(c.row)];
+        EXPECT_TRUE(o.mButtonBackdrop->mImage->color() == drawn(c.backdrop)) << c.row;
+        EXPECT_TRUE(o.mButtonSelect->mImage->color() == drawn(c.select)) << c.row;
+    }
 }
 
 TEST_F(RewardsWindow, PagesGoFromNewestToOldestAndResetTheSelection) {
