@@ -14,10 +14,14 @@
 #include "entities/cCreatureParty.h"
 #include "entities/cEntityData.h"
 #include "items/trade/cRandomSpecialItemDrop.h"
+#include "platform/App.h"
 #include "platform/Random.h"
 #include "rules/cAction.h"
 #include "support/LogCapture.h"
 #include "text/cLanguage.h"
+#include "world/cMapItem.h"
+#include "world/cMapManager.h"
+#include "world/cMapPosition.h"
 
 namespace {
 using itemsfixture::ItemWorld;
@@ -290,6 +294,51 @@ TEST_F(SpecialDrop, TheFirstDrawPicksTheBuffFromItsTable) {
         pf::Random::global().seed(seed);
         EXPECT_GE(D::spawn_Request_GenerateBuff(nullptr, hat, 0, 0.001f).mAmount, 0.01f) << seed;
     }
+}
+
+// A dropped special item lies where the boss died with its buffs, to be identified unless its finder identifies
+// automatically; with no ground to lie on, a red line says so and nothing drops.
+TEST_F(SpecialDrop, TheDropLiesWhereTheBossDiedAndNeedsIdentifyingUnlessItsFinderIdentifies) {
+    pf::App::initHeadlessForTest();
+    constexpr int MAP = 3;
+    cMapManager::mMapInventory.clear();
+    for (int i = 0; i <= MAP; i++)
+        cMapManager::mMapInventory.push_back(std::make_unique<cInventory>(nullptr, false, 10));
+    const std::vector<cItemData*> kinds = group(7, {1});
+    cEntity killer;
+    killer.setAsPlayer();
+    cEntity dead;
+    dead.mEntityData = body(7, 10);
+    dead.mMapPosition->set(cMapPosition(4.5f, 6.5f, MAP));
+    struct Case {
+        const char* name;
+        cEntity* killer;
+        bool autoIdentify;
+        bool needsIdentifying;
+    };
+    for (const Case& c : {Case{"no finder", nullptr, false, true}, Case{"a finder", &killer, false, true},
+                          Case{"a finder who identifies", &killer, true, false}}) {
+        SCOPED_TRACE(c.name);
+        killer.mPlayerData->mAutoIdentifyItems = c.autoIdentify;
+        cInventory& ground = *cMapManager::mMapInventory[MAP];
+        ground.resetToEmpty_ForLoading();
+        ASSERT_TRUE(D::spawn_Request(&dead, c.killer));
+        cItem* drop = ground.findFirstItemWithItemData(kinds[0]);
+        ASSERT_NE(drop, nullptr);
+        EXPECT_EQ(drop->mQuantity, 1);
+        EXPECT_EQ(drop->mNeedsToBeIdentified, c.needsIdentifying);
+        ASSERT_NE(drop->mUnique_Buffs, nullptr);
+        EXPECT_FALSE(drop->mUnique_Buffs->empty());
+    }
+    dead.mMapPosition->set(cMapPosition(4.5f, 6.5f, MAP + 1));
+    EXPECT_FALSE(D::spawn_Request(&dead, nullptr));
+    bool logged = false;
+    for (const auto& [level, line] : mLog.lines)
+        logged |= line.find("MiniBoss Spawn item - Spawning actual item failed!") != std::string::npos;
+    EXPECT_TRUE(logged);
+    cMapItem::container_ClearAll();
+    cMapManager::mMapInventory.clear();
+    pf::App::shutdownForTest();
 }
 
 } // namespace
