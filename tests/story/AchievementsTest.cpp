@@ -25,6 +25,7 @@
 #include "items/crafting/DBRecipe.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/trade/cReward.h"
+#include "minigames/cards/cCardGamePlayer.h"
 #include "minigames/cards/cCardInventory_Player.h"
 #include "platform/App.h"
 #include "platform/BinaryReader.h"
@@ -635,6 +636,23 @@ TEST_F(Achievements, ACaughtCreaturesUnlockIsReportedToTheLocalServicesOncePerRu
     EXPECT_EQ(pf::Files::list(tmp / "Achievements").size(), 1u) << "the refused report left nothing";
     cAndroidGooglePlay::resetAllForTest();
     pf::App::shutdownForTest();
+}
+
+// The rule hub's match record: a player side's win counts and reaches the first-win row; a character side's
+// changes nothing.
+TEST_F(Achievements, AMatchWonThroughTheRuleHubIsCountedAndReachesTheFirstWin) {
+    table.resetToEmpty_ForNewGame();
+    clearRunFlags();
+    cCardGamePlayer character;
+    cGameChanger::cardGame_Stat_GamesWonIncrease(&character);
+    EXPECT_TRUE(unlockedRows().empty());
+    cCardGamePlayer player;
+    player.mBelongTo_Player = &heroData;
+    cGameChanger::cardGame_Stat_GamesWonIncrease(&player);
+    EXPECT_EQ(heroData.mCardInventory->mStat_TotalGamesWon, 1);
+    EXPECT_EQ(unlockedRows(), std::vector<int>{5});
+    table.resetToEmpty_ForNewGame();
+    clearRunFlags();
 }
 
 } // namespace
