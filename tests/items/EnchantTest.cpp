@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "ambience/cAudioClipGroup.h"
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "combat/cBuff.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
@@ -13,10 +16,13 @@
 #include "items/trade/cWindow_Enchanting.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/App.h"
+#include "platform/Audio.h"
 #include "platform/CanvasGroup.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/Resources.h"
 #include "support/LogCapture.h"
+#include "support/SoundTables.h"
 #include "text/cLanguage.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIManager.h"
@@ -338,6 +344,16 @@ TEST_F(Enchanting, TheGemSlotsShowWhatWouldBeUsed) {
 // itself asks for the result.
 TEST_F(Enchanting, TheProgressBoxEndsInTheResultBox) {
     testsupport::LogCapture log;
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    pf::Audio::init();
+    pf::Audio::resetVoices();
+    pf::Object::create("sound player")->addComponent<cAudioSFX>();
+    testsupport::soundTablesWithSources();
+    const auto heard = [](const cAudioClipGroup* g) {
+        for (const pf::Audio::VoiceReport& v : pf::Audio::reportVoices())
+            if (v.source == g->mAudioSource_SFXOnly) return true;
+        return false;
+    };
     cItem* plain = gem(weaponGem, false);
     open(plain);
     w->addGeneralItemToWindow(target(sword, 2), nullptr, true);
@@ -353,6 +369,8 @@ TEST_F(Enchanting, TheProgressBoxEndsInTheResultBox) {
     ASSERT_NE(cWindow_Message::getCurrent(), nullptr);
     EXPECT_EQ(cWindow_Message::getCurrent()->mTitle, "附魔中");
     EXPECT_EQ(shown(), "正在将能量宝石的魔力注入物品...");
+    EXPECT_TRUE(heard(cAudioSFXBH::sItem_Enchant_Start));
+    EXPECT_FALSE(heard(cAudioSFXBH::sItem_Enchant_Complete));
     cWindow_Message* box = cWindow_Message::mSpecificClassInstance;
     ASSERT_NE(box, nullptr);
     for (int frame = 0; frame < 600 && cWindow_Message::getCurrent() && shown() != "附魔完成!"; frame++) {
@@ -363,6 +381,9 @@ TEST_F(Enchanting, TheProgressBoxEndsInTheResultBox) {
     EXPECT_EQ(cWindow_Message::getCurrent()->mTitle, cLanguage::GUI_MESSAGE_TITLE_SUCCESS);
     EXPECT_EQ(shown(), "附魔完成!");
     EXPECT_EQ(cWindow_Message::getCurrent()->mItemArray.size(), 1u);
+    EXPECT_TRUE(heard(cAudioSFXBH::sItem_Enchant_Complete));
+    testsupport::soundTablesAndMixerReset();
+    cAudioSFX::resetAllForTest();
 }
 
 TEST_F(Enchanting, TheJoypadMapFollowsItsTableAndAPressOnTheTargetDragsIt) {
