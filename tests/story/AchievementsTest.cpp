@@ -25,6 +25,7 @@
 #include "items/crafting/DBRecipe.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/trade/cReward.h"
+#include "minigames/cards/DBCard.h"
 #include "minigames/cards/cCardGamePlayer.h"
 #include "minigames/cards/cCardInventory_Player.h"
 #include "platform/App.h"
@@ -653,6 +654,26 @@ TEST_F(Achievements, AMatchWonThroughTheRuleHubIsCountedAndReachesTheFirstWin) {
     EXPECT_EQ(unlockedRows(), std::vector<int>{5});
     table.resetToEmpty_ForNewGame();
     clearRunFlags();
+}
+
+// A card taken through the rule hub is told to the achievements, so the one that completes the shinies reaches their
+// row; a card added to the collection directly is not.
+TEST_F(Achievements, ATakenCardThatCompletesTheShiniesReachesTheirRow) {
+    DBCard::resetAllForTest();
+    cCardData* rows[3] = {};
+    for (int rarity = 0; rarity < 3; rarity++)
+        DBCard::cr(rows[rarity], "card", "de_Card", nullptr, 4, rarity, {1, 1, 1});
+    table.resetToEmpty_ForNewGame();
+    clearRunFlags();
+    cCardInventory_Player& cards = *heroData.mCardInventory;
+    ASSERT_TRUE(cards.modify_AddCard(rows[2]));
+    EXPECT_TRUE(unlockedRows().empty());
+    ASSERT_TRUE(cards.modify_RemoveCard(rows[2]));
+    ASSERT_TRUE(cGameChanger::cardGame_GiveCard(&cards, rows[2]));
+    EXPECT_EQ(unlockedRows(), std::vector<int>{DBAchievementBH::aCard_CollectAllShinies->mIndexInDatabase});
+    table.resetToEmpty_ForNewGame();
+    clearRunFlags();
+    DBCard::resetAllForTest();
 }
 
 } // namespace
