@@ -6,6 +6,9 @@
 #include "combat/cFormulaManagerBH.h"
 #include "entities/cCharacterData.h"
 #include "items/trade/cReward.h"
+#include "items/trade/cWindow_Shop.h"
+#include "menus/MenusFixture.h"
+#include "menus/cWindow_Inventory_Player.h"
 #include "minigames/cards/DBCard.h"
 #include "minigames/cards/cCardData.h"
 #include "minigames/cards/cCardGameManager.h"
@@ -80,6 +83,25 @@ TEST_F(CardRequests, GivingAndTakingACardRefusesWithoutACollection) {
     EXPECT_FALSE(cGameChanger::cardGame_GiveCard(nullptr, &card));
     EXPECT_FALSE(cGameChanger::cardGame_RemoveCard(nullptr, &card));
     DBCard::resetAllForTest();
+}
+
+// A match closes the seat's windows for the card table.
+class CardRequestWindows : public menusfixture::MenusFixture {
+protected:
+    void TearDown() override {
+        cCardGameManager::request_Quit_Fulfil();
+        menusfixture::MenusFixture::TearDown();
+    }
+};
+
+TEST_F(CardRequestWindows, AMatchAgainstACharacterClosesTheSeatsWindows) {
+    set->requestWindow_Shop();
+    ASSERT_TRUE(own->mIsActive);
+    ASSERT_TRUE(set->mWindow_Shop->mIsActive);
+    cCharacterData rival;
+    cGameChanger::cardGame_Request(world.seat, &rival);
+    EXPECT_FALSE(own->mIsActive);
+    EXPECT_FALSE(set->mWindow_Shop->mIsActive);
 }
 
 class FishCaught : public ::testing::Test {

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "ambience/cAudioClipGroup.h"
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
 #include "combat/cBuff.h"
 #include "core/cTextCol.h"
 #include "core/cUtil.h"
@@ -13,13 +16,25 @@
 #include "items/trade/cWindow_Enchanting.h"
 #include "menus/cWindow_Inventory_Player.h"
 #include "platform/App.h"
+#include "platform/Audio.h"
+#include "platform/CanvasGroup.h"
 #include "platform/Label.h"
 #include "platform/Object.h"
+#include "platform/Resources.h"
+#include "support/LogCapture.h"
+#include "support/SoundTables.h"
+#include "text/cLanguage.h"
+#include "ui/cClickInfo.h"
 #include "ui/cGUIManager.h"
 #include "ui/cGUITemplates.h"
 #include "ui/cGUI_UserScale.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/input/cGUIButton_Widgets.h"
+#include "ui/input/cJoypadExtension_Button.h"
+#include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cGUIProgressBar.h"
 #include "ui/messages/cWindow_Message_Entry.h"
 
 namespace {
@@ -286,6 +301,140 @@ TEST_F(Enchanting, AnInventoryClickWhileTheWindowIsOpenPutsTheItemInIt) {
     w->setActive(false, true);
     cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(inv, a, world.seat, false);
     EXPECT_TRUE(a->isEquipped());
+}
+
+// Slots past the target's free ones are dimmed and keep their gems, a gem the target cannot take is covered, and
+// gems dropped on an occupied slot or on their own slot land as the drop says.
+TEST_F(Enchanting, TheGemSlotsShowWhatWouldBeUsed) {
+    cItem* g1 = gem(weaponGem);
+    open(g1);
+    EXPECT_EQ(w->mText_Title->text(), "附魔中");
+    EXPECT_EQ(w->gemsLabel(), "附魔用宝石: 1/" + cTextCol::red("?"));
+    cItem* g2 = gem(armourGem);
+    w->addGeneralItemToWindow(g2, nullptr, true);
+    w->addGeneralItemToWindow(target(sword, 1), nullptr, true);
+    struct Case {
+        int slot;
+        float alpha;
+        bool covered;
+    };
+    for (const Case& c : {Case{0, 1.0f, false}, Case{1, cWindow_Enchanting::ALPHA_DISABLED, true}}) {
+        const cWindow_Enchanting_Sub& s = w->mGemSlots[size_t(c.slot)];
+        EXPECT_FLOAT_EQ(s.mCanvasGroup->alpha, c.alpha) << c.slot;
+        ASSERT_NE(s.mButtonInvSlot->mCooldown, nullptr);
+        EXPECT_EQ(s.mButtonInvSlot->mCooldown->mCurrentCooldown > 0.0f, c.covered) << c.slot;
+    }
+    EXPECT_EQ(w->mGemSlots[1].mLinkedItem, g2) << "a dimmed slot keeps its gem";
+    // Dropped on its own slot nothing changes; a gem from outside the window replaces the one it is dropped on.
+    w->addGeneralItemToWindow(g1, w->mGemSlots[0].mButtonInvSlot, true);
+    EXPECT_EQ(w->mGemSlots[0].mLinkedItem, g1);
+    cItem* g3 = gem(weaponGem);
+    w->addGeneralItemToWindow(g3, w->mGemSlots[0].mButtonInvSlot, true);
+    EXPECT_EQ(w->mGemSlots[0].mLinkedItem, g3);
+    EXPECT_FALSE(w->isItemBeingUsedInAnySlot(g1));
+    // Cancel empties the gem slots and keeps the target; close closes.
+    w->button_HandleClick(w->mButton_Cancel, nullptr);
+    EXPECT_EQ(w->getTotalPowerGems(), 0);
+    EXPECT_NE(w->mItemToEnchant, nullptr);
+    w->button_HandleClick(w->mButton_Close, nullptr);
+    EXPECT_FALSE(w->mIsActive);
+}
+
+// Gems without buffs are only logged; with a buffed gem the progress box runs and, once its bar is full, the box
+// itself asks for the result.
+TEST_F(Enchanting, TheProgressBoxEndsInTheResultBox) {
+    testsupport::LogCapture log;
+    pf::Resources::setRoot(LORWYCK_RESOURCES_DIR);
+    pf::Audio::init();
+    pf::Audio::resetVoices();
+    pf::Object::create("sound player")->addComponent<cAudioSFX>();
+    testsupport::soundTablesWithSources();
+    const auto heard = [](const cAudioClipGroup* g) {
+        for (const pf::Audio::VoiceReport& v : pf::Audio::reportVoices())
+            if (v.source == g->mAudioSource_SFXOnly) return true;
+        return false;
+    };
+    cItem* plain = gem(weaponGem, false);
+    open(plain);
+    w->addGeneralItemToWindow(target(sword, 2), nullptr, true);
+    cGameChanger::enchant_RequestConfirm(w);
+    bool said = false;
+    for (const auto& l : log.lines)
+        said = said || l.second.find("Error - no buffs were found on any powergems") != std::string::npos;
+    EXPECT_TRUE(said);
+    EXPECT_TRUE(plain->mPooled_IsActive);
+    EXPECT_EQ(cWindow_Message::getCurrent(), nullptr);
+    w->addGeneralItemToWindow(gem(weaponGem), nullptr, true);
+    cGameChanger::enchant_RequestConfirm(w);
+    ASSERT_NE(cWindow_Message::getCurrent(), nullptr);
+    EXPECT_EQ(cWindow_Message::getCurrent()->mTitle, "附魔中");
+    EXPECT_EQ(shown(), "正在将能量宝石的魔力注入物品...");
+    EXPECT_TRUE(heard(cAudioSFXBH::sItem_Enchant_Start));
+    EXPECT_FALSE(heard(cAudioSFXBH::sItem_Enchant_Complete));
+    cWindow_Message* box = cWindow_Message::mSpecificClassInstance;
+    ASSERT_NE(box, nullptr);
+    for (int frame = 0; frame < 600 && cWindow_Message::getCurrent() && shown() != "附魔完成!"; frame++) {
+        box->mItemEnchant_ProgressBar->updateManual(1.0f / 60.0f);
+        box->updateManual2();
+    }
+    ASSERT_NE(cWindow_Message::getCurrent(), nullptr);
+    EXPECT_EQ(cWindow_Message::getCurrent()->mTitle, cLanguage::GUI_MESSAGE_TITLE_SUCCESS);
+    EXPECT_EQ(shown(), "附魔完成!");
+    EXPECT_EQ(cWindow_Message::getCurrent()->mItemArray.size(), 1u);
+    EXPECT_TRUE(heard(cAudioSFXBH::sItem_Enchant_Complete));
+    testsupport::soundTablesAndMixerReset();
+    cAudioSFX::resetAllForTest();
+}
+
+TEST_F(Enchanting, TheJoypadMapFollowsItsTableAndAPressOnTheTargetDragsIt) {
+    w->fullyInit();
+    using V = std::vector<cGUIButton*>;
+    cGUIButton* slot = w->mButton_ItemToEnchant;
+    cGUIButton* close = w->mButton_Close;
+    cGUIButton* cancel = w->mButton_Cancel;
+    cGUIButton* confirm = w->mButton_Confirm;
+    auto g = [&](int x, int y) -> cGUIButton* { return w->getGemButtonFromXY(x, y); };
+    const auto* right = &world.seat->mPlayerWindow->mWindowArray_PossibleGUINavToRight;
+    struct Row {
+        cGUIButton* b;
+        V u, d, l, r;
+        bool rightToWindows;
+    };
+    const Row rows[] = {
+        {slot, {close}, {g(1, 0)}, {g(0, 0)}, {}, true},
+        {close, {cancel}, {slot}, {}, {confirm}, false},
+        {cancel, {g(0, 1)}, {close}, {confirm}, {confirm}, false},
+        {confirm, {g(2, 1)}, {close}, {cancel}, {}, true},
+        {g(0, 0), {slot}, {g(0, 1)}, {g(2, 0)}, {g(1, 0)}, false},
+        {g(1, 0), {slot}, {g(1, 1)}, {g(0, 0)}, {g(2, 0)}, false},
+        {g(2, 0), {slot}, {g(2, 1)}, {g(1, 0)}, {}, true},
+        {g(0, 1), {g(0, 0)}, {cancel}, {g(2, 1)}, {g(1, 1)}, false},
+        {g(1, 1), {g(1, 0)}, {confirm}, {g(0, 1)}, {g(2, 1)}, false},
+        {g(2, 1), {g(2, 0)}, {confirm}, {g(1, 1)}, {}, true},
+    };
+    for (size_t i = 0; i < std::size(rows); i++) {
+        const Row& row = rows[i];
+        ASSERT_NE(row.b->mExtension_Joypad, nullptr) << i;
+        const cJoypadExtension_Button& j = *row.b->mExtension_Joypad;
+        EXPECT_EQ(j.mButtonU, row.u) << i;
+        EXPECT_EQ(j.mButtonD, row.d) << i;
+        EXPECT_EQ(j.mButtonL, row.l) << i;
+        if (row.rightToWindows)
+            EXPECT_EQ(j.mTravelToWindowR, right) << i;
+        else
+            EXPECT_EQ(j.mButtonR, row.r) << i;
+    }
+    // A joypad press on the target picks it up without counting as a click.
+    open(gem(weaponGem));
+    w->addGeneralItemToWindow(target(sword, 2), nullptr, true);
+    world.seat->mIsActive_ = true;
+    cJoypadWrapper pad(nullptr);
+    cClickInfo press(world.seat);
+    press.mJoypad = &pad;
+    EXPECT_FALSE(w->button_HandleClick(w->mButton_ItemToEnchant, &press));
+    EXPECT_TRUE(world.seat->mDragAndDropManager->mIsActive);
+    EXPECT_EQ(world.seat->mDragAndDropManager->mCurrentState, cDragAndDropManager::STATE_DRAGGINGFROM_ENCHANTING);
+    world.seat->mDragAndDropManager->reset();
 }
 
 } // namespace

@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "ItemsFixture.h"
+#include "ambience/cAudioSFX.h"
+#include "ambience/cAudioSFXBH.h"
+#include "core/cColor.h"
+#include "core/cGameTimer.h"
+#include "core/cTextCol.h"
 #include "core/cVisualLogManager.h"
 #include "entities/cPlayerData.h"
 #include "entities/cSoulBindData.h"
 #include "items/trade/cReward.h"
 #include "items/trade/cWindow_Rewards.h"
+#include "platform/Audio.h"
 #include "platform/BinaryReader.h"
 #include "platform/BinaryWriter.h"
 #include "platform/Image.h"
@@ -21,11 +27,17 @@
 #include "rules/cGameChanger.h"
 #include "saves/cGameSaveManager.h"
 #include "support/ScreenProbe.h"
+#include "support/SoundTables.h"
 #include "text/cLanguage.h"
 #include "ui/cClickInfo.h"
 #include "ui/cGUIButton.h"
+#include "ui/cGUIManager.h"
+#include "ui/cGUITemplates.h"
 #include "ui/input/cGUIButton_InvSlot.h"
+#include "ui/input/cJoypadExtension_Button.h"
 #include "ui/input/cJoypadWrapper.h"
+#include "ui/messages/cGUIPageSystem.h"
+#include "ui/messages/cWindow_QuickMessage.h"
 
 namespace {
 using itemsfixture::ItemWorld;
@@ -168,6 +180,34 @@ TEST_F(Rewards, GivingToAllPlayersFilesTheRewardInEveryPlayerEntitysList) {
         e->mPlayerData->rewardsPending_ResetToEmpty();
 }
 
+// Giving to everyone sounds the reward once and tells the first receiver only.
+TEST_F(Rewards, GivingToAllPlayersSoundsOnceAndTellsTheFirst) {
+    testsupport::soundPlayerOverTheMixer();
+    testsupport::soundTablesWithSources();
+    pf::Audio::resetVoices();
+    cGUITemplates::createGUIRoot();
+    cWindow_QuickMessage::createInScene();
+    cEntity second;
+    second.setAsPlayer();
+    second.mIsActive = true;
+    cGameSaveManager::mPlayerEntitiesInGameSave[1] = &second;
+    cGameChanger::reward_Give_AllPlayers(&chained, true, true);
+    int heard = 0;
+    for (const pf::Audio::VoiceReport& v : pf::Audio::reportVoices())
+        heard += v.source == cAudioSFXBH::sEntity_RewardGet->mAudioSource_SFXOnly;
+    EXPECT_EQ(heard, 1);
+    ASSERT_NE(cWindow_QuickMessage::mSpecificClassInstance, nullptr);
+    EXPECT_EQ(cWindow_QuickMessage::mSpecificClassInstance->mText, cLanguage::reward_GetShort(&chained));
+    EXPECT_EQ(second.mPlayerData->mRewardsPending_Total, 1);
+    world.data()->rewardsPending_ResetToEmpty();
+    second.mPlayerData->rewardsPending_ResetToEmpty();
+    pf::Object::destroyAllNow();
+    cAudioSFXBH::resetAllForTest();
+    pf::Audio::resetVoices();
+    testsupport::soundPlayerOverTheMixerReset();
+    cGUIManager::resetAllForTest();
+}
+
 class RewardsWindow : public Rewards {
 protected:
     cWindow_Rewards* window = nullptr;
@@ -259,6 +299,105 @@ TEST_F(RewardsWindow, TheWritingOnTheCardsStandsOutFromTheirTintSelectedOrNot) {
         readable(o.mButtonSelect, o.mGameObjectMain->findChild("buttonConfirm/text"));
     }
     readable(window->mButton_Submit, window->object()->findChild("buttonSubmit/text"));
+}
+
+// The chosen card's backdrop is white and its select button solid grey; every other card has the disabled-button
+// grey backdrop and a white select button.
+TEST_F(RewardsWindow, TheChosenCardIsTintedAsChosenAndTheOthersAsNot) {
+    world.data()->rewardsPending_Add(&triple);
+    cWindow_Rewards::setActive_OnlyIfHasRewards(world.seat, true);
+    ASSERT_TRUE(window->mIsActive);
+    window->button_HandleClick(window->mRewardOptionArray[1].mButtonSelect, nullptr);
+    ASSERT_EQ(window->mRewardOptionCurrentlySelected, 1);
+    const auto drawn = [](const cEngineColor& c) {
+        const auto to255 = [](float v) { return static_cast<uint8_t>(std::lround(v * 255.f)); };
+        return pf::Color32{to255(c.r), to255(c.g), to255(c.b), to255(c.a)};
+    };
+    struct Case {
+        int row;
+        cEngineColor backdrop;
+        cEngineColor select;
+    };
+    for (const Case& c : {Case{0, cColor::mColor_ButtonGreyedOut, cColor::mOrmetColor_GUI_White},
+                          Case{1, cColor::mOrmetColor_GUI_White, cColor::mColor_ButtonGreyedOut_SolidAlpha},
+                          Case{2, cColor::mColor_ButtonGreyedOut, cColor::mOrmetColor_GUI_White}}) {
+        const cWindow_Rewards_Option& o = window->mRewardOptionArray[size_t(c.row)];
+        EXPECT_TRUE(o.mButtonBackdrop->mImage->color() == drawn(c.backdrop)) << c.row;
+        EXPECT_TRUE(o.mButtonSelect->mImage->color() == drawn(c.select)) << c.row;
+    }
+}
+
+// Open, the window holds the game timer, names the shown reward and counts the pages; an action that gives no
+// item is described in words; cancel closes, lets the timer go and forgets the reward but keeps the list.
+TEST_F(RewardsWindow, OpenItPausesTheGameAndNamesTheRewardShown) {
+    cReward named{gem, 1, gem, 2};
+    named.mName = "Mastery";
+    cPlayerData& d = *world.data();
+    d.rewardsPending_Add(&chained);
+    d.rewardsPending_Add(&named);
+    EXPECT_EQ(window->mWindowType, cWindow::WINDOWTYPE_CRITICAL);
+    EXPECT_EQ(cWindow_Rewards::mSpecificClassInstance, window);
+    cWindow_Rewards::setActive_OnlyIfHasRewards(world.seat, true);
+    ASSERT_TRUE(window->mIsActive);
+    EXPECT_TRUE(cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_REWARDS_WINDOW]);
+    EXPECT_EQ(window->mText_Title->text(), cLanguage::REWARD_WINDOW_TITLE);
+    EXPECT_EQ(window->mText_RewardDescription->text(), cTextCol::reward("Mastery"));
+    EXPECT_EQ(window->mPageSystem.mText_Page->text(), cLanguage::REWARD + ": 1/2");
+    EXPECT_EQ(window->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false),
+              window->mRewardOptionArray[0].mButtonSelect);
+    window->button_HandleClick(window->mPageSystem.mButton_PageNext, nullptr);
+    ASSERT_EQ(window->mCurrentlySyncedReward, &chained);
+    const cWindow_Rewards_Option& o = window->mRewardOptionArray[0];
+    EXPECT_EQ(o.mText_Normal->text(), cLanguage::action_GetDescription(chained.mRewardActionArray[0].get(), true));
+    EXPECT_TRUE(o.mText_Normal->object()->activeSelf());
+    EXPECT_FALSE(o.mInvSlot->isActive());
+    EXPECT_FALSE(o.mText_TalkingAboutItem->object()->activeSelf());
+    window->button_HandleCancelOrBackRequest(nullptr);
+    EXPECT_FALSE(window->mIsActive);
+    EXPECT_FALSE(cGameTimer::mPauseConditions[cGameTimer::PAUSECONDITION_REWARDS_WINDOW]);
+    EXPECT_EQ(window->mCurrentlySyncedReward, nullptr);
+    EXPECT_EQ(d.mRewardsPending_Total, 2);
+}
+
+TEST_F(RewardsWindow, TheJoypadMapFollowsItsTable) {
+    window->fullyInit();
+    using V = std::vector<cGUIButton*>;
+    const int m = static_cast<int>(window->mRewardOptionArray.size());
+    ASSERT_GE(m, 3);
+    auto sel = [&](int i) { return window->mRewardOptionArray[size_t(i)].mButtonSelect; };
+    cGUIButton* prev = window->mPageSystem.mButton_PagePrev;
+    cGUIButton* next = window->mPageSystem.mButton_PageNext;
+    cGUIButton* submit = window->mButton_Submit;
+    cGUIButton* close = window->mButton_Close;
+    struct Row {
+        cGUIButton* b;
+        V u, d, l, r;
+    };
+    std::vector<Row> rows = {
+        {prev, {sel(0), sel(1)}, {submit, close}, {next}, {next}},
+        {next, {sel(2), sel(1), sel(0)}, {submit, close}, {prev}, {prev}},
+        {submit, {next, sel(1), sel(0)}, {close}, {}, {}},
+        {close, {submit, sel(1), sel(0)}, {sel(1), sel(0)}, {}, {}},
+    };
+    for (int i = 0; i < m; i++) {
+        V left;
+        for (int k = m - 1; i == 0 && k >= 1; k--)
+            left.push_back(sel(k));
+        if (i > 0) left.push_back(sel(i - 1));
+        rows.push_back({sel(i),
+                        {close},
+                        {i < m / 2 ? prev : next, submit, close},
+                        left,
+                        i == m - 1 ? V{sel(0)} : V{sel(i + 1), sel(0)}});
+    }
+    for (size_t i = 0; i < rows.size(); i++) {
+        ASSERT_NE(rows[i].b->mExtension_Joypad, nullptr) << i;
+        const cJoypadExtension_Button& j = *rows[i].b->mExtension_Joypad;
+        EXPECT_EQ(j.mButtonU, rows[i].u) << i;
+        EXPECT_EQ(j.mButtonD, rows[i].d) << i;
+        EXPECT_EQ(j.mButtonL, rows[i].l) << i;
+        EXPECT_EQ(j.mButtonR, rows[i].r) << i;
+    }
 }
 
 TEST_F(RewardsWindow, PagesGoFromNewestToOldestAndResetTheSelection) {

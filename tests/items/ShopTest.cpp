@@ -7,6 +7,7 @@
 #include "ItemsFixture.h"
 #include "core/cGameSettings.h"
 #include "entities/cCharacterData.h"
+#include "entities/cSkillData.h"
 #include "items/trade/DBShop.h"
 #include "items/trade/cShopData.h"
 #include "items/trade/cWindow_ShopConfirm.h"
@@ -127,6 +128,12 @@ TEST_F(Shop, PricesFollowTheShopkeeperTheRegionTheBarteringAndTheMode) {
         EXPECT_EQ(cGameChanger::mWorkingInt_ForItemPrice, c.buyEach) << c.name;
     }
     EXPECT_EQ(cGameChanger::shop_GetGenericDisplayedValuePrice_ForSmartbox(priced(99)), 39);
+    // A region prices by the prosperity it is heading for, not by the value shown on the way there.
+    Keeper rising(0.5f, 0.0f);
+    rising.region.mProsperityData->mValue.mTarget = 1.0f;
+    cGameSettings::MODE_HARDMODE = false;
+    int each = 0;
+    EXPECT_EQ(cGameChanger::shop_GetBuyPrice(nullptr, priced(100), 1, each, &rising.character), 100);
 }
 
 TEST_F(Shop, TheConfirmationClampsItsQuantity) {
@@ -308,6 +315,44 @@ TEST_F(Shop, AShopIndexOutsideTheTableIsLoggedAndOpensNothing) {
     cShopData s(1);
     cGameChanger::shop_Request(&s, nullptr, nullptr);
     EXPECT_TRUE(logged("player shop window == null. Player=False"));
+    // A seat whose window set has no shop window.
+    cGameChanger::shop_Request(&s, world.seat, nullptr);
+    EXPECT_TRUE(logged("player shop window == null. Player=True"));
+}
+
+// A purchase trains bartering by 2.8 and a sale by 0.9 of the price paid; a sale takes from the chosen stack first,
+// the rest from the other stacks of the kind.
+TEST_F(Shop, TradesTrainBarteringAndASaleTakesTheChosenStackFirst) {
+    cSkill* bartering = world.data()->skill_Get(DBSkillBH::rBartering);
+    // The skill as a direct gift of that experience leaves it.
+    const auto afterGift = [&](float amountIn, float multIn) {
+        const cSkill before = *bartering;
+        cGameChanger::skill_GiveExp(&world.hero, DBSkillBH::rBartering, amountIn, multIn, false);
+        const cSkill after = *bartering;
+        *bartering = before;
+        return after;
+    };
+    const auto same = [](const cSkill& a, const cSkill& b) {
+        return a.mLevel == b.mLevel && a.mEXP == b.mEXP && a.mEXPTNL == b.mEXPTNL;
+    };
+    cItemData* ware = priced(100);
+    cShopData shop(1);
+    shop.addItem(ware);
+    world.give(coin, 1000);
+    const cSkill wantBuy = afterGift(300.0f, 2.8f);
+    cGameChanger::shop_Request_Confirm_Buy(&world.hero, &shop, shop.getSafe(0), 3, -1, nullptr);
+    EXPECT_TRUE(same(*bartering, wantBuy));
+    bartering->reset();
+    cItemData* tea = priced(100);
+    cItem* three = world.give(tea, 3);
+    cItem* seven = world.give(tea, 7);
+    const cSkill wantSell = afterGift(175.0f, 0.9f);
+    cGameChanger::shop_Request_Confirm_Sell(&world.hero, three, 5, nullptr);
+    EXPECT_TRUE(same(*bartering, wantSell));
+    EXPECT_EQ(seven->mQuantity, 5);
+    EXPECT_EQ(world.hero.mInventory->getQuantity(tea), 5);
+    EXPECT_EQ(coins(), 700 + 175);
+    bartering->reset();
 }
 
 } // namespace

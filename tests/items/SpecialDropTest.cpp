@@ -7,13 +7,21 @@
 
 #include "ItemsFixture.h"
 #include "combat/cBuff.h"
+#include "content/DBElementBH.h"
 #include "content/DBEntityBH.h"
 #include "content/DBItemBH.h"
+#include "content/DBStatusBH.h"
 #include "entities/cCreatureParty.h"
 #include "entities/cEntityData.h"
 #include "items/trade/cRandomSpecialItemDrop.h"
+#include "platform/App.h"
 #include "platform/Random.h"
+#include "rules/cAction.h"
 #include "support/LogCapture.h"
+#include "text/cLanguage.h"
+#include "world/cMapItem.h"
+#include "world/cMapManager.h"
+#include "world/cMapPosition.h"
 
 namespace {
 using itemsfixture::ItemWorld;
@@ -199,6 +207,138 @@ TEST_F(SpecialDrop, BuffsAreOneToThreeOfDistinctTypesAndASeededRunRepeats) {
     EXPECT_GT(counts[1], counts[2]);
     EXPECT_GT(counts[2], counts[3]);
     EXPECT_GT(counts[3], 0);
+}
+
+// Which buff the first draw picks, with its amount, for a weapon and for other equipment; an element buff takes
+// the given element on the second draw and a weapon's other element is never physical.
+TEST_F(SpecialDrop, TheFirstDrawPicksTheBuffFromItsTable) {
+    cLanguage::init();
+    DBElementBH elements;
+    elements.loadDatabase();
+    DBStatusBH statuses;
+    statuses.loadDatabase();
+    cItemData* weapon = ItemWorld::equipment("blade", 0, cItemData::SUBTYPE_WEAPON);
+    cItemData* hat = ItemWorld::equipment("hat", 2, cItemData::SUBTYPE_ARMOUR_AGILE);
+    const float L = 2.0f;
+    const cElementData* any = DBElementBH::getRandomElement();
+    // Upper end of each band of the first draw, with the buff it makes.
+    struct Band {
+        int upTo;
+        cBuff buff;
+        const cStatusData* onHit;
+    };
+    const std::vector<Band> weaponBands = {
+        {37, cBuff::crElementModAttack(any, L * 100), nullptr},
+        {40, {}, DBStatusBH::rDeplete_HP_Bleeding_ToEnemy},
+        {43, {}, DBStatusBH::rDeplete_HP_Poison_ToEnemy},
+        {46, {}, DBStatusBH::rDeplete_HP_And_MP_Disease_ToEnemy},
+        {49, {}, DBStatusBH::rMovementSpeed_Slowed},
+    };
+    const std::vector<Band> otherBands = {
+        {5, cBuff::crCraftingBuff(L * 0.03f), nullptr},
+        {35, cBuff::crElementModDefence(any, L * 20), nullptr},
+        {45, cBuff::crElementMultAttack(any, L * 0.025f), nullptr},
+        {49, cBuff::crSpellAttackUp(L * 0.02f), nullptr},
+    };
+    const std::vector<Band> anyBands = {
+        {59, cBuff::crMovementSpeed(L * 0.022f), nullptr},
+        {79, cBuff::crHPMult(L * 0.032f), nullptr},
+        {84, cBuff::crEXPBoost(L * 0.032f), nullptr},
+        {99, cBuff::crSkillEXPBoost(L * 0.022f), nullptr},
+    };
+    std::set<int> bandsSeen;
+    for (int seed = 1; seed <= 400; seed++)
+        for (cItemData* kind : {weapon, hat}) {
+            pf::Random::global().seed(seed);
+            const int a = cUtil::randomInt(0, 100);
+            pf::Random::global().seed(seed);
+            const cBuff b = D::spawn_Request_GenerateBuff(nullptr, kind, 0, L);
+            const std::vector<Band>& own = a >= 50 ? anyBands : kind == weapon ? weaponBands : otherBands;
+            const Band* band = nullptr;
+            for (const Band& x : own)
+                if (!band && a <= x.upTo) band = &x;
+            ASSERT_NE(band, nullptr) << a;
+            bandsSeen.insert((kind == weapon ? 1000 : 0) + band->upTo);
+            if (band->onHit) {
+                const auto want = cAction::crStatusGive(band->onHit, L * 0.3f, L * 0.24f, false, nullptr);
+                EXPECT_EQ(b.mType, cBuff::crWeaponOnHit_Action(nullptr).mType) << a;
+                ASSERT_NE(b.mActionOnHit, nullptr) << a;
+                EXPECT_EQ(b.mActionOnHit->mActionIndex, want->mActionIndex) << a;
+                EXPECT_EQ(b.mActionOnHit->mCustomInt1, want->mCustomInt1) << a;
+                EXPECT_FLOAT_EQ(b.mActionOnHit->mCustomFloat1, want->mCustomFloat1) << a;
+                EXPECT_FLOAT_EQ(b.mActionOnHit->mProbability_, want->mProbability_) << a;
+                EXPECT_EQ(b.mActionOnHit->mCustomInt2, 0) << "no level test";
+            } else {
+                EXPECT_EQ(b.mType, band->buff.mType) << a;
+                EXPECT_FLOAT_EQ(b.mAmount, band->buff.mAmount) << a;
+            }
+        }
+    EXPECT_EQ(bandsSeen.size(), weaponBands.size() + otherBands.size() + 2 * anyBands.size());
+    int given = 0, other = 0;
+    for (int seed = 1; seed <= 400; seed++) {
+        pf::Random::global().seed(seed);
+        if (cUtil::randomInt(0, 100) > 37) continue;
+        const bool useGiven = cUtil::randomChance(0.88f);
+        pf::Random::global().seed(seed);
+        const cBuff b = D::spawn_Request_GenerateBuff(DBElementBH::rFire, weapon, 0, L);
+        (useGiven ? given : other)++;
+        if (useGiven)
+            EXPECT_EQ(b.mCustomInt1, DBElementBH::rFire->mIndexInDatabase) << seed;
+        else
+            EXPECT_NE(b.mCustomInt1, DBElementBH::rPhysical->mIndexInDatabase) << seed;
+    }
+    EXPECT_GT(given, 0);
+    EXPECT_GT(other, 0);
+    // A tiny level still gives each buff its floor.
+    for (int seed = 1; seed <= 100; seed++) {
+        pf::Random::global().seed(seed);
+        EXPECT_GE(D::spawn_Request_GenerateBuff(nullptr, hat, 0, 0.001f).mAmount, 0.01f) << seed;
+    }
+}
+
+// A dropped special item lies where the boss died with its buffs, to be identified unless its finder identifies
+// automatically; with no ground to lie on, a red line says so and nothing drops.
+TEST_F(SpecialDrop, TheDropLiesWhereTheBossDiedAndNeedsIdentifyingUnlessItsFinderIdentifies) {
+    pf::App::initHeadlessForTest();
+    constexpr int MAP = 3;
+    cMapManager::mMapInventory.clear();
+    for (int i = 0; i <= MAP; i++)
+        cMapManager::mMapInventory.push_back(std::make_unique<cInventory>(nullptr, false, 10));
+    const std::vector<cItemData*> kinds = group(7, {1});
+    cEntity killer;
+    killer.setAsPlayer();
+    cEntity dead;
+    dead.mEntityData = body(7, 10);
+    dead.mMapPosition->set(cMapPosition(4.5f, 6.5f, MAP));
+    struct Case {
+        const char* name;
+        cEntity* killer;
+        bool autoIdentify;
+        bool needsIdentifying;
+    };
+    for (const Case& c : {Case{"no finder", nullptr, false, true}, Case{"a finder", &killer, false, true},
+                          Case{"a finder who identifies", &killer, true, false}}) {
+        SCOPED_TRACE(c.name);
+        killer.mPlayerData->mAutoIdentifyItems = c.autoIdentify;
+        cInventory& ground = *cMapManager::mMapInventory[MAP];
+        ground.resetToEmpty_ForLoading();
+        ASSERT_TRUE(D::spawn_Request(&dead, c.killer));
+        cItem* drop = ground.findFirstItemWithItemData(kinds[0]);
+        ASSERT_NE(drop, nullptr);
+        EXPECT_EQ(drop->mQuantity, 1);
+        EXPECT_EQ(drop->mNeedsToBeIdentified, c.needsIdentifying);
+        ASSERT_NE(drop->mUnique_Buffs, nullptr);
+        EXPECT_FALSE(drop->mUnique_Buffs->empty());
+    }
+    dead.mMapPosition->set(cMapPosition(4.5f, 6.5f, MAP + 1));
+    EXPECT_FALSE(D::spawn_Request(&dead, nullptr));
+    bool logged = false;
+    for (const auto& [level, line] : mLog.lines)
+        logged |= line.find("MiniBoss Spawn item - Spawning actual item failed!") != std::string::npos;
+    EXPECT_TRUE(logged);
+    cMapItem::container_ClearAll();
+    cMapManager::mMapInventory.clear();
+    pf::App::shutdownForTest();
 }
 
 } // namespace

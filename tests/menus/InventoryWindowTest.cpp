@@ -3,6 +3,8 @@
 #include "support/SoundTables.h"
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
 #include "input/cInputManager.h"
+#include "items/trade/DBTreasure.h"
+#include "items/trade/cTreasureData.h"
 #include "items/trade/cWindow_Enchanting.h"
 #include "menus/MenusFixture.h"
 #include "platform/Audio.h"
@@ -23,6 +27,8 @@
 #include "ui/input/cGUIButton_Widgets.h"
 #include "ui/messages/cGUIPageSystem.h"
 #include "world/cMapObject.h"
+#include "world/cMapObjectData.h"
+#include "world/cMapObjectPlaceholder.h"
 
 namespace {
 
@@ -434,6 +440,60 @@ TEST_F(InventoryWindow, AnEmptySlotTakesItsClickAndTheCoinButtonNone) {
     EXPECT_EQ(own->getInvButtonFromXY(0, 5), nullptr);
     EXPECT_EQ(own->getInvButtonFromXY(-1, 0), nullptr);
     EXPECT_EQ(own->getInvButtonFromXY(6, -1), nullptr);
+}
+
+// The rule hub shows a bank or a chest in the other-container window with its title: the bank's, the chest's own
+// name, else the chest object type's name. A single-reward chest gives its item and runs its on-claim action.
+TEST_F(InventoryWindow, TheRuleHubShowsABankOrAChestWithItsTitle) {
+    itemsfixture::RecordingActionManager actions;
+    cItemData* ore = piece("Ore");
+    DBTreasure::resetAllForTest();
+    for (const char* name : {"", "Old chest"}) {
+        auto contents = std::make_unique<cInventory>(nullptr, false, 10);
+        contents->addItem(ore, 1, false, false);
+        DBTreasure::cr(DBTreasure::mTotal, nullptr, 1, std::move(contents), nullptr, name);
+    }
+    DBTreasure::cr(2, ore, 3, nullptr, itemsfixture::RecordingActionManager::act(4242), "");
+    DBTreasure::resetToEmpty_ForNewGame();
+    DBTreasure::reset_FinallyCopyAllDefaultInvToCurrent();
+    cMapObjectData chestType;
+    chestType.mName = "Chest";
+    cMapObjectPlaceholder placeholder;
+    cMapObject chestObject;
+    chestObject.mLinkedPlaceholder = &placeholder;
+    chestObject.mMapObjectData = &chestType;
+    if (!world.data()->mInventoryBank)
+        world.data()->mInventoryBank = std::make_unique<cInventory>(&world.hero, true, 30);
+    struct Case {
+        const char* name;
+        std::function<void()> request;
+        const cInventory* shows;
+        std::string title;
+    };
+    const auto claim = [&](int index) {
+        placeholder.flag_Create(index, 0);
+        EXPECT_FALSE(cGameChanger::treasure_RequestClaimFromMapObject(&world.hero, &chestObject));
+    };
+    const Case cases[] = {
+        {"bank", [&] { cGameChanger::bank_Request(&world.hero); }, world.data()->mInventoryBank.get(),
+         cLanguage::GUI_BANK_TITLE},
+        {"unnamed chest", [&] { claim(0); }, DBTreasure::getSafe(0)->mReward_Inventory_CurrentGame.get(), "Chest"},
+        {"named chest", [&] { claim(1); }, DBTreasure::getSafe(1)->mReward_Inventory_CurrentGame.get(), "Old chest"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.request();
+        ASSERT_TRUE(other->mIsActive);
+        EXPECT_EQ(other->mCurrentSyncedInventory, c.shows);
+        EXPECT_EQ(other->mText_Title->text(), c.title);
+        other->requestClose();
+    }
+    placeholder.flag_Create(2, 0);
+    EXPECT_TRUE(cGameChanger::treasure_RequestClaimFromMapObject(&world.hero, &chestObject));
+    EXPECT_EQ(world.hero.mInventory->getQuantity(ore), 3);
+    EXPECT_EQ(actions.mSeen, std::vector<int>{4242});
+    EXPECT_FALSE(other->mIsActive);
+    DBTreasure::resetAllForTest();
 }
 
 } // namespace

@@ -200,6 +200,18 @@ TEST_F(PlayerMenu, TheAbilityAndRewardRowsCarryTheirMarks) {
     root->mLock_ActualValueStoredInPlayerData = nullptr;
 }
 
+// A reward given while the menu is open counts at once in its rewards row.
+TEST_F(PlayerMenu, ARewardGivenWhileTheMenuIsOpenCountsAtOnce) {
+    data()->rewardsPending_ResetToEmpty();
+    open(Hub::PAGE_PLAYER);
+    cReward gift{std::shared_ptr<cAction>(nullptr)};
+    cGameChanger::reward_Give__DontCallOutisdeAllPlayers(data(), &gift, false, true);
+    const std::vector<std::string> rows = labels();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[4], cLanguage::PLAYERMENU_TITLES_REWARDS + cTextCol::gold(" (1)"));
+    data()->rewardsPending_ResetToEmpty();
+}
+
 // Switch, wait, follow: which the seat may give depends on who holds the companion and the state of the one
 // whose orders this seat gives.
 TEST_F(PlayerMenu, TheCompanionPageGreysByWhoHoldsWhom) {

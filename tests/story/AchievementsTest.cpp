@@ -25,6 +25,8 @@
 #include "items/crafting/DBRecipe.h"
 #include "items/crafting/cRecipeData.h"
 #include "items/trade/cReward.h"
+#include "minigames/cards/DBCard.h"
+#include "minigames/cards/cCardGamePlayer.h"
 #include "minigames/cards/cCardInventory_Player.h"
 #include "platform/App.h"
 #include "platform/BinaryReader.h"
@@ -635,6 +637,43 @@ TEST_F(Achievements, ACaughtCreaturesUnlockIsReportedToTheLocalServicesOncePerRu
     EXPECT_EQ(pf::Files::list(tmp / "Achievements").size(), 1u) << "the refused report left nothing";
     cAndroidGooglePlay::resetAllForTest();
     pf::App::shutdownForTest();
+}
+
+// The rule hub's match record: a player side's win counts and reaches the first-win row; a character side's
+// changes nothing.
+TEST_F(Achievements, AMatchWonThroughTheRuleHubIsCountedAndReachesTheFirstWin) {
+    table.resetToEmpty_ForNewGame();
+    clearRunFlags();
+    cCardGamePlayer character;
+    cGameChanger::cardGame_Stat_GamesWonIncrease(&character);
+    EXPECT_TRUE(unlockedRows().empty());
+    cCardGamePlayer player;
+    player.mBelongTo_Player = &heroData;
+    cGameChanger::cardGame_Stat_GamesWonIncrease(&player);
+    EXPECT_EQ(heroData.mCardInventory->mStat_TotalGamesWon, 1);
+    EXPECT_EQ(unlockedRows(), std::vector<int>{5});
+    table.resetToEmpty_ForNewGame();
+    clearRunFlags();
+}
+
+// A card taken through the rule hub is told to the achievements, so the one that completes the shinies reaches their
+// row; a card added to the collection directly is not.
+TEST_F(Achievements, ATakenCardThatCompletesTheShiniesReachesTheirRow) {
+    DBCard::resetAllForTest();
+    cCardData* rows[3] = {};
+    for (int rarity = 0; rarity < 3; rarity++)
+        DBCard::cr(rows[rarity], "card", "de_Card", nullptr, 4, rarity, {1, 1, 1});
+    table.resetToEmpty_ForNewGame();
+    clearRunFlags();
+    cCardInventory_Player& cards = *heroData.mCardInventory;
+    ASSERT_TRUE(cards.modify_AddCard(rows[2]));
+    EXPECT_TRUE(unlockedRows().empty());
+    ASSERT_TRUE(cards.modify_RemoveCard(rows[2]));
+    ASSERT_TRUE(cGameChanger::cardGame_GiveCard(&cards, rows[2]));
+    EXPECT_EQ(unlockedRows(), std::vector<int>{DBAchievementBH::aCard_CollectAllShinies->mIndexInDatabase});
+    table.resetToEmpty_ForNewGame();
+    clearRunFlags();
+    DBCard::resetAllForTest();
 }
 
 } // namespace

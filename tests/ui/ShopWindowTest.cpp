@@ -3,6 +3,7 @@
 #include "ui/cGUITemplates.h"
 
 #include <string>
+#include <vector>
 
 #include "../platform/RenderTestUtil.h"
 #include "GUIFixture.h"
@@ -18,12 +19,14 @@
 #include "menus/cWindow_Drop.h"
 #include "menus/cWindow_Equipment.h"
 #include "menus/cWindow_Inventory_Player.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/RectTransform.h"
 #include "platform/Renderer.h"
 #include "platform/RichText.h"
 #include "story/cInteractionManager.h"
 #include "text/cLanguage.h"
+#include "ui/cGUIManager.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cGUIButtonCollection_ShopSlot.h"
@@ -358,6 +361,171 @@ TEST_F(ShopWindow, AFewEntriesGreyThePageButtonsAndABadFlagOpensNothing) {
     EXPECT_FALSE(w->mIsActive);
 }
 
+// The confirmation names the trade, its total and each-price and the carried coins; the steps grey at their limits
+// but stay clickable; shoulder presses are the shop's; closing drops the trade and pays nothing.
+TEST_F(ShopWindow, TheConfirmationNamesTheTradeAndClosingDropsIt) {
+    world.give(coin, 250);
+    cCharacterData keeper;
+    keeper.mRelationship_WithPlayer_Current = 0.5f;
+    cGameChanger::shop_Request(shop, world.seat, &keeper);
+    cWindow_Shop* w = set->mWindow_Shop;
+    ASSERT_TRUE(w->mIsActive);
+    EXPECT_EQ(w->mSourcedFromCharacter, &keeper);
+    EXPECT_EQ(w->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), entry(0)->mBuyButton);
+    // Shoulder presses turn the pages, wrapping both ways.
+    cClickInfo l1(world.seat), r1(world.seat);
+    l1.mJoypad_L1 = true;
+    r1.mJoypad_R1 = true;
+    EXPECT_TRUE(w->button_HandleClick(nullptr, &l1));
+    EXPECT_EQ(w->mPageSystem->getCurrentPage(), 2);
+    EXPECT_TRUE(w->button_HandleClick(nullptr, &r1));
+    EXPECT_EQ(w->mPageSystem->getCurrentPage(), 0);
+    ASSERT_TRUE(w->button_HandleClick(entry(0)->mBuyButton, &click(world.seat, {0, 0})));
+    cWindow_ShopConfirm* c = set->mWindow_ShopConfirm;
+    ASSERT_TRUE(c->mIsActive);
+    EXPECT_TRUE(cGUIManager::window_IsAtTop_NotSmartbox(c));
+    EXPECT_TRUE(c->mDontAllowButtonClicksPastThis);
+    EXPECT_EQ(c->mWindowType, cWindow::WINDOWTYPE_NONCRITICAL);
+    EXPECT_EQ(c->joypad_GetDefaultButtonFromJoypadComeIntoScope(false, false), c->mButton_Submit);
+    cItemData* ware = shop->getSafe(0)->mItemData;
+    int each = 0;
+    cGameChanger::shop_GetBuyPrice(world.data(), ware, 1, each, &keeper);
+    EXPECT_EQ(c->mTMP_WindowTitle->text(), cLanguage::GUI_SHOP_BUY);
+    EXPECT_EQ(c->mTMP_Description->text(), cLanguage::GUI_BUY + " " + ware->getName() + " x1?");
+    EXPECT_EQ(c->mTMP_Currency_Description_Total->text(), cLanguage::GUI_SHOP_CURRENCY_TOTAL);
+    EXPECT_EQ(c->mTMP_Currency_Value_Total->text(), std::to_string(each) + " <size=2.8>(" + std::to_string(each) + " " +
+                                                        cLanguage::GUI_SHOP_EACH + ")</size>");
+    EXPECT_EQ(c->mTMP_Currency_Description_Available->text(), cLanguage::GUI_SHOP_CURRENCY_YOURS);
+    EXPECT_EQ(c->mTMP_Currency_Value_Available->text(), "250");
+    // At 1 the minus steps are greyed, at the maximum the plus steps; all stay clickable.
+    const auto greyed = [](cGUIButton* b) { return b->mImage->color().a < 255; };
+    struct Step {
+        int64_t quantity;
+        bool minusGrey, plusGrey;
+    };
+    for (Step st : {Step{1, true, false}, Step{c->mCurrentMaxQuantity, false, true}}) {
+        c->mRequestedQuantity = st.quantity;
+        c->sync();
+        for (cGUIButton* b : {c->mButton_ModMinus1, c->mButton_ModMinus10, c->mButton_ModMinus100}) {
+            EXPECT_EQ(greyed(b), st.minusGrey) << st.quantity;
+            EXPECT_TRUE(b->mClickEnabled);
+        }
+        for (cGUIButton* b : {c->mButton_ModPlus1, c->mButton_ModPlus10, c->mButton_ModPlus100}) {
+            EXPECT_EQ(greyed(b), st.plusGrey) << st.quantity;
+            EXPECT_TRUE(b->mClickEnabled);
+        }
+    }
+    EXPECT_FALSE(c->button_HandleClick(c->mButton_Submit, &l1));
+    EXPECT_TRUE(c->mIsActive);
+    EXPECT_TRUE(c->button_HandleClick(c->mButton_Close, &click(world.seat, {0, 0})));
+    EXPECT_FALSE(c->mIsActive);
+    EXPECT_EQ(c->mConfirmType, cWindow_ShopConfirm::CONFIRMTYPE_NULL);
+    EXPECT_EQ(world.hero.mInventory->getQuantity(coin), 250);
+    EXPECT_EQ(world.hero.mInventory->getQuantity(ware), 0);
+    // A sale names what is sold, with the sale's prices.
+    cItemData* tea = ItemWorld::kind(cItemData::BASETYPE_CONSUMABLE, "Tea");
+    tea->mShopPrice = 100;
+    cGameChanger::shop_Request(&world.hero, 0);
+    cGameChanger::shop_Request_Preconfirm_Sell(&world.hero, world.give(tea, 3), nullptr);
+    ASSERT_TRUE(c->mIsActive);
+    c->modifyQuantity(1);
+    EXPECT_EQ(c->mTMP_WindowTitle->text(), cLanguage::GUI_SHOP_SELL);
+    EXPECT_EQ(c->mTMP_Description->text(), cLanguage::GUI_SHOP_SELL + " " + tea->getName() + " x2?");
+    EXPECT_EQ(c->mText_Price->text(), "70");
+    EXPECT_EQ(c->mTMP_Currency_Value_Total->text(), "70 <size=2.8>(35 " + cLanguage::GUI_SHOP_EACH + ")</size>");
+    // Cancel closes the shop.
+    c->setActive(false, true);
+    w->button_HandleCancelOrBackRequest(nullptr);
+    EXPECT_FALSE(w->mIsActive);
+}
+
+// Affordability tints the buy and coin images of every entry, locked or not; a locked price stays grey; a shop
+// index without a row clears the shown shop, and the window then shows no entry and greys its page buttons.
+TEST_F(ShopWindow, AffordabilityTintsEveryEntryAndAMissingRowClearsTheShop) {
+    world.give(coin, 50);
+    shop->mShopRule_HasToHaveFoundItemBeforeSelling = true;
+    shop->getSafe(1)->mItemData->mCurrentGame_HasFoundOne = true;
+    use();
+    cWindow_Shop* w = set->mWindow_Shop;
+    ASSERT_TRUE(w->mIsActive);
+    const pf::Color32 greyPrice = cColor::mColor_GUI_GreyedOut_ShopPrice.mColor.toColor32();
+    const pf::Color32 white = cColor::mColor_White.mColor.toColor32();
+    struct Case {
+        int coins;
+        bool imagesGrey;
+        pf::Color32 freePrice;
+    };
+    for (const Case& k : {Case{0, true, greyPrice}, Case{100, false, white}}) {
+        if (k.coins) world.give(coin, k.coins);
+        w->syncToShop();
+        for (int i : {0, 1}) {
+            EXPECT_EQ(entry(i)->mImage_BuyImage->color().a < 255, k.imagesGrey) << k.coins << " entry " << i;
+            EXPECT_EQ(entry(i)->mImage_Coin->color().a < 255, k.imagesGrey) << k.coins << " entry " << i;
+        }
+        EXPECT_TRUE(entry(0)->mTMP_Price->color() == greyPrice) << "locked, " << k.coins;
+        EXPECT_TRUE(entry(1)->mTMP_Price->color() == k.freePrice) << k.coins;
+    }
+    EXPECT_TRUE(w->mPageSystem->mButton_PageNext->mClickEnabled);
+    EXPECT_EQ(w->mPageSystem->mButton_PageNext->mImage->color().a, 255);
+    cCharacterData keeper;
+    EXPECT_FALSE(w->setShopIndex(1, &keeper));
+    EXPECT_EQ(w->mCurrentlySyncedShopData, nullptr);
+    EXPECT_EQ(w->mSourcedFromCharacter, &keeper);
+    w->syncToShop();
+    for (int i = 0; i < 5; i++)
+        EXPECT_FALSE(shown(i)) << i;
+    for (cGUIButton* b : {w->mPageSystem->mButton_PageNext, w->mPageSystem->mButton_PagePrev}) {
+        EXPECT_FALSE(b->mClickEnabled);
+        EXPECT_LT(b->mImage->color().a, 255);
+    }
+    int price = 7;
+    EXPECT_EQ(w->getInvSlotFromPotentialBuyButton(w->mButton_Close, price), nullptr);
+    EXPECT_EQ(price, 0);
+}
+
+// A purchase makes the seat's item windows redraw: the shop prices its entries for what is left in the purse.
+TEST_F(ShopWindow, APurchaseRedrawsTheShopForWhatIsLeft) {
+    world.seat->mIsActive_ = true;
+    world.give(coin, 250);
+    use();
+    cWindow_Shop* w = set->mWindow_Shop;
+    ASSERT_TRUE(w->button_HandleClick(entry(0)->mBuyButton, &click(world.seat, {0, 0})));
+    cWindow_ShopConfirm* c = set->mWindow_ShopConfirm;
+    c->button_HandleClick(c->mButton_ModPlus1, &click(world.seat, {0, 0}));
+    c->button_HandleClick(c->mButton_Submit, &click(world.seat, {0, 0}));
+    EXPECT_EQ(world.hero.mInventory->getQuantity(coin), 50);
+    EXPECT_TRUE(entry(0)->mTMP_Price->color() == cColor::mColor_GUI_GreyedOut_ShopPrice.mColor.toColor32());
+    EXPECT_EQ(entry(0)->mTMP_Name->text(), shop->getSafe(0)->mItemData->getName_Shop_CantAfford());
+    // A joypad drag press on a buy button picks the entry up instead of asking to buy it.
+    cClickInfo pad(world.seat);
+    pad.mJoypad_Drag = true;
+    EXPECT_TRUE(w->button_HandleClick(entry(1)->mBuyButton, &pad));
+    EXPECT_FALSE(c->mIsActive);
+    ASSERT_TRUE(world.seat->mDragAndDropManager->mIsActive);
+    EXPECT_EQ(world.seat->mDragAndDropManager->mCurrentState, cDragAndDropManager::STATE_DRAGGINGFROM_SHOP);
+}
+
+// Without the hundred steps in the layout, the map falls back to the ten steps.
+TEST_F(ShopWindow, TheConfirmationsMapFallsBackWhenTheHundredStepsAreMissing) {
+    cWindow_ShopConfirm* c = cWindow_ShopConfirm::createInScene(true, cGUITemplates::windowParent());
+    pf::Object* aside = pf::Object::create("aside");
+    for (const char* n : {"modMinus100", "modPlus100"}) {
+        pf::Object* o = c->object()->findChild(n);
+        ASSERT_NE(o, nullptr) << n;
+        o->setParent(aside);
+    }
+    c->fullyInit();
+    ASSERT_EQ(c->mButton_ModPlus100, nullptr);
+    ASSERT_EQ(c->mButton_ModMinus100, nullptr);
+    using V = std::vector<cGUIButton*>;
+    cGUIButton* m10 = c->mButton_ModMinus10;
+    cGUIButton* p10 = c->mButton_ModPlus10;
+    EXPECT_EQ(c->mButton_Submit->mExtension_Joypad->mButtonR, V{p10});
+    EXPECT_EQ(c->mButton_Close->mExtension_Joypad->mButtonL, V{m10});
+    EXPECT_EQ(m10->mExtension_Joypad->mButtonL, V{p10});
+    EXPECT_EQ(p10->mExtension_Joypad->mButtonR, V{m10});
+}
+
 TEST_F(ShopWindow, TheJoypadMapsFollowTheirTables) {
     cWindow_ShopConfirm* c = set->mWindow_ShopConfirm;
     c->fullyInit();
@@ -395,6 +563,28 @@ TEST_F(ShopWindow, TheJoypadMapsFollowTheirTables) {
     EXPECT_EQ(w->mButton_Close->mExtension_Joypad->mButtonD, std::vector<cGUIButton*>{w->getBuyButton(0)});
     EXPECT_EQ(w->mPageSystem->mButton_PagePrev->mExtension_Joypad->mButtonR,
               std::vector<cGUIButton*>{w->mPageSystem->mButton_PageNext});
+    // The rest of the shop's table: the page buttons lead up into the buy buttons from the last, and down to close.
+    std::vector<cGUIButton*> buysLastFirst;
+    for (int i = w->mSlotsPerShop - 1; i >= 0; i--)
+        buysLastFirst.push_back(w->getBuyButton(i));
+    cGUIButton* next = w->mPageSystem->mButton_PageNext;
+    cGUIButton* prev = w->mPageSystem->mButton_PagePrev;
+    for (int i = 0; i < w->mSlotsPerShop; i++) {
+        const cJoypadExtension_Button& j = *w->getBuyButton(i)->mExtension_Joypad;
+        const std::vector<cGUIButton*> down = i == w->mSlotsPerShop - 1
+                                                  ? std::vector<cGUIButton*>{next}
+                                                  : std::vector<cGUIButton*>{w->getBuyButton(i + 1), next};
+        EXPECT_EQ(j.mButtonD, down) << i;
+        EXPECT_TRUE(j.mButtonL.empty()) << i;
+    }
+    for (cGUIButton* b : {next, prev}) {
+        EXPECT_EQ(b->mExtension_Joypad->mButtonU, buysLastFirst);
+        EXPECT_EQ(b->mExtension_Joypad->mButtonD, std::vector<cGUIButton*>{w->mButton_Close});
+        EXPECT_EQ(b->mExtension_Joypad->mButtonL, std::vector<cGUIButton*>{b == next ? prev : next});
+    }
+    EXPECT_EQ(w->mButton_Close->mExtension_Joypad->mButtonU, std::vector<cGUIButton*>{prev});
+    EXPECT_TRUE(w->mButton_Close->mExtension_Joypad->mButtonL.empty());
+    EXPECT_EQ(w->mButton_Close->mExtension_Joypad->mButtonR, std::vector<cGUIButton*>{next});
     // Each entry's item slot knows which entry of the page it is.
     for (int i = 0; i < w->mSlotsPerShop; i++)
         EXPECT_EQ(entry(i)->mShopInvSlotButton->mIndexInGUISlot, i);

@@ -298,7 +298,7 @@ void cWindow_Rewards::sync(bool isFirstTimeSinceOpening, bool isFreshlySelectedR
 
 void cWindow_Rewards::drawOption(cWindow_Rewards_Option& o, int indexIn) {
     const bool selected = indexIn == mRewardOptionCurrentlySelected;
-    tint(o.mButtonBackdrop, selected ? cColor::mOrmetColor_GUI_White : cColor::mOrmetColor_GUI_GreyedOut);
+    tint(o.mButtonBackdrop, selected ? cColor::mOrmetColor_GUI_White : cColor::mColor_ButtonGreyedOut);
     tint(o.mButtonSelect, selected ? cColor::mColor_ButtonGreyedOut_SolidAlpha : cColor::mOrmetColor_GUI_White);
     const cAction* a = mCurrentlySyncedReward->mRewardActionArray[static_cast<size_t>(indexIn)].get();
     const auto show = [](pf::Label* l, bool on, const std::string& s) {
