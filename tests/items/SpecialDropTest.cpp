@@ -11,6 +11,7 @@
 #include "content/DBEntityBH.h"
 #include "content/DBItemBH.h"
 #include "content/DBStatusBH.h"
+#include "core/cUtil.h"
 #include "entities/cCreatureParty.h"
 #include "entities/cEntityData.h"
 #include "items/trade/cRandomSpecialItemDrop.h"
