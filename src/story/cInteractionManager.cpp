@@ -473,15 +473,17 @@ void cInteractionManager::syncInteractionWindow() {
     if (touch) {
         if (w->mIsActive) w->setActive(false, false);
         if (!mCurrentEntry) {
-            panel->requestHide();
+            cGUIModule_MobileInteraction::requestHide();
             return;
         }
-        panel->sync_ClearAboutToAdd();
+        cGUIModule_MobileInteraction::sync_ClearAboutToAdd();
         syncInteractionWindow_Sub(*mCurrentEntry, nullptr, toggle);
-        if (toggle) panel->sync_Add(cLanguage::INTERACTION_TOGGLE, cGUIModule_MobileInteraction::TYPE_TOGGLE);
+        if (toggle)
+            cGUIModule_MobileInteraction::sync_Add(cLanguage::INTERACTION_TOGGLE,
+                                                   cGUIModule_MobileInteraction::TYPE_TOGGLE);
         return;
     }
-    if (panel) panel->requestHide();
+    cGUIModule_MobileInteraction::requestHide();
     if (!mCurrentEntry) {
         if (w->mIsActive) w->setActive(false, false);
         return;
@@ -491,12 +493,12 @@ void cInteractionManager::syncInteractionWindow() {
 
 void cInteractionManager::syncInteractionWindow_Sub(const cInteractionManager_Entry& entryIn,
                                                     cWindow_InteractionDescription* w, bool canToggleIn) {
-    cGUIModule_MobileInteraction* panel = cGUIModule_MobileInteraction::mInstance;
+    // Without the hint window (touch play) each line is a touch button; without the module it goes nowhere.
     auto line = [&](const std::string& text, int type) {
         if (w)
             w->setCurrentText(text, canToggleIn);
-        else if (panel)
-            panel->sync_Add(text, type);
+        else
+            cGUIModule_MobileInteraction::sync_Add(text, type);
     };
     if (cEntity* e = entryIn.mEntity) {
         cCharacterData* c = e->getCharacter();
@@ -510,10 +512,11 @@ void cInteractionManager::syncInteractionWindow_Sub(const cInteractionManager_En
             if (w) {
                 w->setCurrentText(cLanguage::GUI_INTERACTION_TALKTO_ENTITY + name, cLanguage::CARDGAME_PLAY_INTERACTION,
                                   canToggleIn);
-            } else if (panel) {
-                panel->sync_Add(cLanguage::GUI_INTERACTION_TALKTO_ENTITY + name,
-                                cGUIModule_MobileInteraction::TYPE_MAIN_INTERACTION);
-                panel->sync_Add(cLanguage::CARDGAME_PLAY_INTERACTION, cGUIModule_MobileInteraction::TYPE_ALTERNATE);
+            } else {
+                cGUIModule_MobileInteraction::sync_Add(cLanguage::GUI_INTERACTION_TALKTO_ENTITY + name,
+                                                       cGUIModule_MobileInteraction::TYPE_MAIN_INTERACTION);
+                cGUIModule_MobileInteraction::sync_Add(cLanguage::CARDGAME_PLAY_INTERACTION,
+                                                       cGUIModule_MobileInteraction::TYPE_ALTERNATE);
             }
             return;
         }

@@ -22,6 +22,7 @@
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/hud/cGUIModule_MobileInteraction.h"
 #include "ui/hud/cWindow_InteractionDescription.h"
+#include "ui/hud/cWindow_Minimap.h"
 #include "world/DBMapObject.h"
 #include "world/cMapObject.h"
 #include "world/cMapObjectData.h"
@@ -82,6 +83,13 @@ protected:
     cWindow_InteractionDescription* hint() const {
         return dynamic_cast<cWindow_InteractionDescription*>(set->mWindow_Interaction);
     }
+    // The texts of the module's buttons whose objects are shown, first to last.
+    static std::vector<std::string> shownButtons(const cGUIModule_MobileInteraction* m) {
+        std::vector<std::string> out;
+        for (cGUIButton* b : m->mButton)
+            if (b->mGameObject->activeSelf()) out.push_back(b->mTMP ? b->mTMP->text() : "");
+        return out;
+    }
     std::vector<std::string> lines() const {
         std::vector<std::string> out;
         for (pf::Label* l : hint()->mText)
@@ -137,29 +145,93 @@ TEST_F(InteractionHint, ARunningConversationHidesTheHintAndItsEndBringsItBack) {
     cDialogueManager::mCurrentState = before;
 }
 
-TEST_F(InteractionHint, OnAPhonePlayedByTouchTheButtonsReplaceTheHintAndPerform) {
+// On a phone played by touch the minimap's interaction buttons replace the hint: one per offer and the toggle, each
+// with its text and type; a tap on the toggle makes the sign current. Back on the keyboard the hint returns and the
+// module hides, its buttons as they were; back on touch the module shows the sign's buttons again.
+TEST_F(InteractionHint, OnAPhonePlayedByTouchTheMinimapsButtonsReplaceTheHintAndPerform) {
     cUtil::setPlatformType(cUtil::Platform::Android);
-    cGUIModule_MobileInteraction* panel = cGUIModule_MobileInteraction::build(nullptr, cGUITemplates::windowParent());
-    ASSERT_EQ(cGUIModule_MobileInteraction::mInstance, panel);
+    cWindow_Minimap* map = cWindow_Minimap::createInScene();
+    ASSERT_NE(map, nullptr);
+    map->mLinkedPlayer = world.seat;
+    map->fullyInit();
+    cGUIModule_MobileInteraction* module = map->mMobileInteraction;
+    ASSERT_NE(module, nullptr);
+    ASSERT_EQ(cGUIModule_MobileInteraction::mInstance, module);
+    ASSERT_EQ(module->mButton.size(), 4u);
     world.seat->mInputManager_Mem->mMostRecentlyUsedInputMethod = cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH;
     finder.setCurrentInteraction(nullptr, &sign, nullptr, false);
     finder.setCurrentInteraction(&townsfolk, nullptr, nullptr, true);
     EXPECT_FALSE(hint()->mIsActive);
-    ASSERT_EQ(panel->mLines.size(), 3u);
-    EXPECT_EQ(panel->mLines[0].mType, cGUIModule_MobileInteraction::TYPE_MAIN_INTERACTION);
-    EXPECT_EQ(panel->mLines[1].mType, cGUIModule_MobileInteraction::TYPE_ALTERNATE);
-    EXPECT_EQ(panel->mLines[2].mType, cGUIModule_MobileInteraction::TYPE_TOGGLE);
-    EXPECT_TRUE(panel->isShown());
-    // The toggle button makes the sign current again, with its single line and the toggle.
-    panel->press(2, world.seat);
+    const std::string talkLine = cLanguage::GUI_INTERACTION_TALKTO_ENTITY + townsfolk.getName_CharacterNameIfPossible();
+    EXPECT_EQ(shownButtons(module), (std::vector<std::string>{talkLine, cLanguage::CARDGAME_PLAY_INTERACTION,
+                                                              cLanguage::INTERACTION_TOGGLE}));
+    EXPECT_EQ(module->mButton_Type[0], cGUIModule_MobileInteraction::TYPE_MAIN_INTERACTION);
+    EXPECT_EQ(module->mButton_Type[1], cGUIModule_MobileInteraction::TYPE_ALTERNATE);
+    EXPECT_EQ(module->mButton_Type[2], cGUIModule_MobileInteraction::TYPE_TOGGLE);
+    EXPECT_TRUE(module->object()->activeSelf());
+    // The minimap hears the tap and passes the toggle to its player's finder.
+    cClickInfo tap(world.seat);
+    EXPECT_TRUE(map->button_HandleClick(module->mButton[2], &tap));
     EXPECT_EQ(finder.mCurrentEntry->mMapObject, &sign);
-    ASSERT_EQ(panel->mLines.size(), 2u);
-    // Back on the keyboard: the next sync shows the hint and hides the buttons.
+    const std::vector<std::string> signButtons = {cLanguage::interaction_GetDescription(DBMapObject::BASETYPE_SIGN),
+                                                  cLanguage::INTERACTION_TOGGLE};
+    EXPECT_EQ(shownButtons(module), signButtons);
+    // Back on the keyboard: the hint shows and the module hides with its buttons as they were.
     world.seat->mInputManager_Mem->mMostRecentlyUsedInputMethod = cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB;
     finder.syncInteractionWindow();
     EXPECT_TRUE(hint()->mIsActive);
-    EXPECT_FALSE(panel->isShown());
-    pf::Object::destroy(panel->object());
+    EXPECT_FALSE(module->object()->activeSelf());
+    EXPECT_EQ(shownButtons(module), signButtons) << "hiding keeps the buttons' state";
+    EXPECT_EQ(cGUIModule_MobileInteraction::mTotalButtonsVisible, 2);
+    world.seat->mInputManager_Mem->mMostRecentlyUsedInputMethod = cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH;
+    finder.syncInteractionWindow();
+    EXPECT_TRUE(module->object()->activeSelf());
+    EXPECT_EQ(shownButtons(module), signButtons);
+}
+
+// The module's list with four buttons: a new list shows the module and hides what was shown; each entry takes the
+// next button with its text and type; a fifth is dropped; hiding keeps every button's state.
+TEST_F(InteractionHint, TheTouchButtonsFillFirstToLastAndAFifthIsDropped) {
+    cUtil::setPlatformType(cUtil::Platform::Android);
+    cWindow_Minimap* map = cWindow_Minimap::createInScene();
+    map->fullyInit();
+    cGUIModule_MobileInteraction* module = map->mMobileInteraction;
+    ASSERT_NE(module, nullptr);
+    using M = cGUIModule_MobileInteraction;
+    for (cGUIButton* b : module->mButton)
+        EXPECT_FALSE(b->mGameObject->activeSelf()) << "every button starts hidden";
+    M::requestHide();
+    M::sync_ClearAboutToAdd();
+    EXPECT_TRUE(module->object()->activeSelf()) << "a new list shows the module";
+    struct Add {
+        const char* text;
+        int type;
+    };
+    const std::vector<Add> adds = {{"Talk", M::TYPE_MAIN_INTERACTION},
+                                   {"Play cards", M::TYPE_ALTERNATE},
+                                   {"Next", M::TYPE_TOGGLE},
+                                   {"Pick up", M::TYPE_MAIN_INTERACTION},
+                                   {"Fifth", M::TYPE_ALTERNATE}};
+    for (const Add& a : adds)
+        M::sync_Add(a.text, a.type);
+    EXPECT_EQ(M::mTotalButtonsVisible, 4);
+    EXPECT_EQ(shownButtons(module), (std::vector<std::string>{"Talk", "Play cards", "Next", "Pick up"}));
+    EXPECT_EQ(module->mButton_Type, (std::vector<int>{0, 1, 2, 0}));
+    M::requestHide();
+    EXPECT_FALSE(module->object()->activeSelf());
+    EXPECT_EQ(shownButtons(module), (std::vector<std::string>{"Talk", "Play cards", "Next", "Pick up"}));
+    EXPECT_EQ(M::mTotalButtonsVisible, 4);
+    M::sync_ClearAboutToAdd();
+    EXPECT_TRUE(shownButtons(module).empty());
+    EXPECT_EQ(M::mTotalButtonsVisible, 0);
+    M::sync_Add("Open", M::TYPE_MAIN_INTERACTION);
+    EXPECT_EQ(shownButtons(module), std::vector<std::string>{"Open"});
+    // Gone with its object: nothing left to fill.
+    pf::Object::destroy(map->object());
+    pf::Object::sweepDestroyed();
+    EXPECT_EQ(M::mInstance, nullptr);
+    M::sync_ClearAboutToAdd();
+    M::sync_Add("Open", M::TYPE_MAIN_INTERACTION);
 }
 
 TEST_F(InteractionHint, AStationOpensItsCraftingWindowThroughTheFinder) {

@@ -5,6 +5,7 @@
 
 #include "platform/App.h"
 #include "platform/Files.h"
+#include "platform/Label.h"
 #include "platform/Renderer.h"
 #include "platform/RichText.h"
 #include "rules/cAction.h"
@@ -103,4 +104,34 @@ TEST_F(MessageBoxRun, ThreeBoxesAnsweredByClicksNewestFirst) {
     const std::vector<std::pair<int, std::string>> want = {
         {9004, "The gate is locked."}, {9003, "Leave the village?"}, {9002, ""}};
     EXPECT_EQ(mActions.mSeen, want) << "each action runs after the next box shows";
+}
+
+// An OK box shown without an entry over a queued question, answered by a click on its OK button: its action runs
+// with the question back on screen, and the question is still answered by its own buttons.
+TEST_F(MessageBoxRun, AnEntrylessOkBoxAnsweredByAClickBringsBackTheQueuedBox) {
+    cWindow_Message::reqNew_YES_NO(cPlayer::mMainPlayer, "Leave the village?", act(9101), act(9102), "", nullptr);
+    cWindow_Message::request_OK_Titled(cPlayer::mMainPlayer, "Profile", "You were signed out.", act(9103));
+    pf::App::runFrames(40);
+    ASSERT_TRUE(mBox->mIsActive);
+    EXPECT_EQ(mBox->mTMP_Title->text(), "Profile");
+    clickOn(mBox->mButton_OK);
+    EXPECT_EQ(shown(), "Leave the village?");
+    EXPECT_TRUE(mBox->mIsActive);
+    pf::App::runFrames(40);
+    clickOn(mBox->mButton_No);
+    EXPECT_FALSE(mBox->mIsActive);
+    const std::vector<std::pair<int, std::string>> want = {{9103, "Leave the village?"}, {9102, ""}};
+    EXPECT_EQ(mActions.mSeen, want);
+}
+
+// The input flow asks the box whether it waits: while the console notice shows, the seat counts as waiting; once its
+// requester ends it, no longer.
+TEST_F(MessageBoxRun, TheInputFlowWaitsWhileTheConsoleNoticeShows) {
+    cWindow_Message::request_SpecialXBOXONE(cPlayer::mMainPlayer, "Choose a profile");
+    pf::App::runFrames(3);
+    EXPECT_TRUE(cPlayer::mMainPlayer->mInputManager_Mem->mControl_IsWaitingForXboxOne);
+    cWindow_Message::closeCurrentAndGetNext();
+    EXPECT_FALSE(mBox->mIsActive);
+    pf::App::runFrames(3);
+    EXPECT_FALSE(cPlayer::mMainPlayer->mInputManager_Mem->mControl_IsWaitingForXboxOne);
 }

@@ -533,3 +533,182 @@ TEST_F(MessageBox, TheAnswersAndKeysLeadToTheirJoypadNeighbours) {
     EXPECT_TRUE(std::any_of(mLog.lines.begin(), mLog.lines.end(),
                             [&](const auto& l) { return l.second.find(line) != std::string::npos; }));
 }
+
+// Each kind of entry shown through request gets its own form: the answers, panels, actions and labels of its column.
+TEST_F(MessageBox, RequestShowsEachKindThroughItsOwnForm) {
+    struct Case {
+        const char* what;
+        int kind;
+        bool items = false;     // the entry lists an item
+        bool textInput = false; // YES/NO with a text field
+        bool useBar = false;    // WAIT with its bar
+        // What shows.
+        bool yes = false, no = false, ok = false, waitBar = false, field = false, keyboard = false;
+        bool identify = false, enchant = false;
+        int actionYes = 0, actionNo = 0; // the actions the answers would run (0 none)
+        bool itemLabel = false;          // the description went to the item label
+        bool opens = true;
+    };
+    using M = cWindow_Message;
+    const std::vector<Case> cases = {
+        {.what = "yes/no", .kind = M::TYPE_YESNO, .yes = true, .no = true, .actionYes = 11, .actionNo = 12},
+        {.what = "text prompt",
+         .kind = M::TYPE_YESNO,
+         .textInput = true,
+         .yes = true,
+         .no = true,
+         .field = true,
+         .keyboard = true,
+         .actionYes = 11,
+         .actionNo = 12},
+        {.what = "ok", .kind = M::TYPE_OK, .ok = true, .actionYes = 11},
+        {.what = "ok listing items", .kind = M::TYPE_OK, .items = true, .ok = true, .actionYes = 11, .itemLabel = true},
+        {.what = "wait", .kind = M::TYPE_WAIT},
+        {.what = "wait with its bar", .kind = M::TYPE_WAIT, .useBar = true, .waitBar = true},
+        {.what = "wait listing items", .kind = M::TYPE_WAIT, .items = true, .itemLabel = true},
+        {.what = "identify", .kind = M::TYPE_SPECIAL_IDENTIFYITEM, .items = true, .identify = true},
+        {.what = "enchant", .kind = M::TYPE_SPECIAL_ENCHANTITEM, .items = true, .enchant = true},
+        {.what = "console notice as an entry", .kind = M::TYPE_XBOXONESPECIAL, .opens = false},
+    };
+    for (const Case& c : cases) {
+        cWindow_Message::resetAll();
+        cWindow_Message_Entry::resetAllForTest();
+        cWindow_Message_Entry* e = cWindow_Message_Entry::findFree();
+        e->mMessageType = c.kind;
+        e->mSourcePlayer = mSeat2.get();
+        e->mDescription = std::string("about ") + c.what;
+        e->mTitle = c.what;
+        e->mActionOnYesPressed = act(11);
+        e->mActionOnNoPressed = act(12);
+        e->mUseProgressBar = c.useBar;
+        e->mStringInput_Enabled = c.textInput;
+        e->mStringInput_StartingString = "Bo";
+        e->mStringInput_MaxCharacters = 8;
+        if (c.items) e->addItem(&apple, 3);
+        cWindow_Message::request(e);
+        EXPECT_EQ(cWindow_Message::getCurrent(), e) << c.what;
+        EXPECT_EQ(box->mIsActive, c.opens) << c.what;
+        if (!c.opens) continue;
+        EXPECT_EQ(box->mType, c.kind) << c.what;
+        EXPECT_EQ(box->mLinkedPlayer, mSeat2.get()) << c.what;
+        EXPECT_EQ(box->mCurrentText, e->mDescription) << c.what;
+        EXPECT_EQ(box->mTMP_Title->text(), c.what) << c.what;
+        EXPECT_EQ(box->mButton_Yes->isActive(), c.yes) << c.what;
+        EXPECT_EQ(box->mButton_No->isActive(), c.no) << c.what;
+        EXPECT_EQ(box->mButton_OK->isActive(), c.ok) << c.what;
+        EXPECT_EQ(box->mProgressBarWAIT->object()->activeSelf(), c.waitBar) << c.what;
+        EXPECT_EQ(box->mProgressBarWAIT_ShadowAndExtras->activeSelf(), c.waitBar) << c.what;
+        EXPECT_EQ(box->mButton_StringInput->isActive(), c.field) << c.what;
+        EXPECT_EQ(box->mOnScreenKeyboardModule->mIsActive, c.keyboard) << c.what;
+        EXPECT_EQ(box->mItemIdentify_GameObject->activeSelf(), c.identify) << c.what;
+        EXPECT_EQ(box->mItemEnchant_GameObject->activeSelf(), c.enchant) << c.what;
+        EXPECT_FALSE(box->mXboxOneWidget->activeSelf()) << c.what;
+        EXPECT_FALSE(box->mImage_Context->activeSelf()) << c.what;
+        EXPECT_EQ(box->mAction_Yes ? box->mAction_Yes->mActionIndex : 0, c.actionYes) << c.what;
+        EXPECT_EQ(box->mAction_No ? box->mAction_No->mActionIndex : 0, c.actionNo) << c.what;
+        EXPECT_EQ(box->mTMP_Context_TalkingAboutItem->text(), c.itemLabel ? e->mDescription : "") << c.what;
+        EXPECT_EQ(box->mTMP_Context->text(), c.itemLabel ? "" : e->mDescription) << c.what;
+        EXPECT_EQ(shownSlots().size(), c.itemLabel ? 1u : 0u) << c.what;
+        if (c.keyboard) {
+            EXPECT_EQ(box->mOnScreenKeyboardModule->getCurrentString_Final(), "Bo") << c.what;
+        }
+    }
+    cWindow_Message::request(nullptr);
+    EXPECT_EQ(cWindow_Message::getCurrent(), cWindow_Message_Entry::mStaticContainer[0].get()) << "none is ignored";
+}
+
+// An OK box shown without an entry, over a queued one: its own title and text; Yes or the pad's Cross on OK closes
+// it, the queued box returns, and then its action runs; the queued box is still answerable after it.
+TEST_F(MessageBox, AnEntrylessOkBoxRunsItsActionAndTheQueueGoesOn) {
+    cJoypadDevice device(0);
+    cJoypadWrapper* pad = mSeat1->mInputManager_Mem->mJoypadWrapper.get();
+    pad->mJoypadDevice = &device;
+    // The seat lets go of the device before it goes, also when a check fails half-way.
+    struct Unplug {
+        cJoypadWrapper* pad;
+        ~Unplug() { pad->mJoypadDevice = nullptr; }
+    } unplug{pad};
+    for (bool byPad : {false, true}) {
+        cWindow_Message::resetAll();
+        rec.mSeen.clear();
+        pad->mIsUsingJoypad = byPad;
+        cWindow_Message::reqNew_OK(nullptr, "queued", act(8301), "Queued");
+        cWindow_Message::request_OK_Titled(nullptr, "Profile", "Signed out.", act(8302));
+        ASSERT_TRUE(box->mIsActive);
+        EXPECT_EQ(cWindow_Message::getCurrent(), nullptr) << "no entry stands for it";
+        EXPECT_EQ(box->mTMP_Title->text(), "Profile");
+        EXPECT_EQ(box->mTMP_Context->text(), "Signed out.");
+        EXPECT_EQ(box->mCurrentText, "Signed out.");
+        EXPECT_TRUE(box->mButton_OK->isActive());
+        EXPECT_FALSE(box->mButton_No->isActive());
+        if (byPad) {
+            EXPECT_EQ(pad->mGUINav_CurrentButton, box->mButton_OK);
+            box->windowPosition_ForceDisableAutomove();
+            device.mButton_Cross->update_AsAlreadyCalculated(false);
+            device.mButton_Cross->update_AsAlreadyCalculated(true);
+            cClickInfo info(mSeat1.get());
+            EXPECT_TRUE(pad->guiNav_CheckForClicks(&info));
+            device.mButton_Cross->update_AsAlreadyCalculated(false);
+        } else {
+            EXPECT_TRUE(box->button_HandleClick(box->mButton_OK, nullptr));
+        }
+        ASSERT_EQ(rec.indexes(), std::vector<int>{8302}) << byPad;
+        EXPECT_EQ(rec.mSeen[0].shownWhenRun, "queued") << "the queued box is back before the action runs";
+        EXPECT_EQ(rec.mSeen[0].player, mSeat1.get());
+        EXPECT_EQ(rec.mSeen[0].entity, &hero1);
+        EXPECT_EQ(box->mTMP_Title->text(), "Queued");
+        cWindow_Message::button_OKClicked();
+        EXPECT_EQ(rec.indexes(), (std::vector<int>{8302, 8301})) << byPad;
+        EXPECT_FALSE(box->mIsActive);
+    }
+    // Alone, its answer closes the box and lifts the pause.
+    cWindow_Message::request_OK_Titled(mSeat2.get(), "Alone", "Nothing queued.", nullptr);
+    EXPECT_EQ(box->mLinkedPlayer, mSeat2.get());
+    EXPECT_TRUE(messagePause());
+    cWindow_Message::button_OKClicked();
+    EXPECT_FALSE(box->mIsActive);
+    EXPECT_FALSE(messagePause());
+}
+
+// The console profile notice is a waiting kind: no answers, the pad's submit is taken and does nothing, the
+// description shows but leaves the text setActiveFalseIfCurrentTextIs matches; only the requester ends it.
+TEST_F(MessageBox, TheConsoleNoticeIsAWaitingKindWithoutAnswers) {
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        bool waiting, onConsoleNotice;
+    };
+    const std::vector<Case> cases = {
+        {"console notice", [] { cWindow_Message::request_SpecialXBOXONE(nullptr, "Choose a profile"); }, true, true},
+        {"wait", [] { cWindow_Message::reqNew_WAIT(nullptr, "saving", false, ""); }, true, false},
+        {"ok", [] { cWindow_Message::reqNew_OK(nullptr, "info", nullptr); }, false, false},
+        {"closed", [] {}, false, false},
+    };
+    for (const Case& c : cases) {
+        cWindow_Message::resetAll();
+        c.show();
+        EXPECT_EQ(cWindow_Message::isWaiting_OrWaitingForXBOXOneSpecial(), c.waiting) << c.what;
+        EXPECT_EQ(cWindow_Message::isOnXBOXOneSpecial(), c.onConsoleNotice) << c.what;
+        EXPECT_EQ(box->isShowingXboxOneSpecial(), c.onConsoleNotice) << c.what;
+    }
+
+    cWindow_Message::reqNew_OK(nullptr, "queued", act(8401), "Queued");
+    cWindow_Message::request_SpecialXBOXONE(nullptr, "Choose a profile");
+    EXPECT_EQ(box->mType, cWindow_Message::TYPE_XBOXONESPECIAL);
+    EXPECT_TRUE(box->mXboxOneWidget->activeSelf());
+    for (cGUIButton* b : {box->mButton_Yes, box->mButton_No, box->mButton_OK})
+        EXPECT_FALSE(b->isActive());
+    EXPECT_EQ(box->mTMP_Context->text(), "Choose a profile");
+    EXPECT_EQ(box->mTMP_Title->text(), "Queued") << "the title stays";
+    EXPECT_EQ(box->mCurrentText, "queued");
+    cClickInfo submit(mSeat1.get());
+    submit.mJoypad_Submit = true;
+    EXPECT_TRUE(box->button_HandleClick(box->mButton_OK, &submit));
+    EXPECT_TRUE(cWindow_Message::isOnXBOXOneSpecial());
+    EXPECT_TRUE(rec.mSeen.empty());
+    // Its requester ends it and the queued box returns.
+    cWindow_Message::closeCurrentAndGetNext();
+    EXPECT_FALSE(cWindow_Message::isOnXBOXOneSpecial());
+    EXPECT_EQ(shown(), "queued");
+    EXPECT_FALSE(box->mXboxOneWidget->activeSelf());
+}

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "../platform/TempFolder.h"
 #include "core/cGameSettings.h"
@@ -16,17 +17,24 @@
 #include "entities/cPlayer.h"
 #include "input/cGUIButton_Thumbpad.h"
 #include "input/cWindow_Thumbpads.h"
+#include "menus/cWindow_Literature.h"
 #include "menus/cWindow_PlayerMenu.h"
 #include "platform/App.h"
 #include "platform/Object.h"
 #include "platform/Renderer.h"
 #include "platform/Time.h"
 #include "saves/cWindow_Options.h"
+#include "story/cInteractionManager.h"
 #include "support/GameRun.h"
+#include "text/cLanguage.h"
+#include "tools/respack/StandInMap0_Ashwick.h"
 #include "tools/respack/StandInMap0_Casters.h"
 #include "ui/cGUIButton.h"
 #include "ui/cPlayerWindowCollection.h"
+#include "ui/hud/cGUIModule_MobileInteraction.h"
+#include "ui/hud/cWindow_InteractionDescription.h"
 #include "ui/hud/cWindow_Minimap.h"
+#include "world/DBMapObject.h"
 
 namespace {
 
@@ -107,4 +115,58 @@ TEST(PhoneTouchRun, TheSticksShowAndTheMinimapsTouchButtonsRollAndOpenTheMenus) 
     EXPECT_TRUE(rolled) << "the jump button rolls the moving hero";
     EXPECT_TRUE(menuOpened) << "the menu button opens the player menu";
     EXPECT_TRUE(optionsOpened) << "the settings button opens the options";
+}
+
+// A new game begun a few steps north of Ashwick's welcome sign, played by touch: the player walks to it on the movement
+// stick, the minimap's interaction button offers the sign in place of the hint, and a tap on it reads the sign.
+TEST(PhoneTouchRun, BesideASignTheInteractionButtonShowsAndATapReadsIt) {
+    TempFolder data;
+    testsupport::GameRun game{data.path, "", 0, "", -1, respack::ASHWICK_SIGN_X, respack::ASHWICK_SIGN_Y - 2.4f};
+    game.frames = testsupport::NEW_GAME_FIRST_GAME_FRAME + 400;
+    game.phone = true;
+    bool hintHidden = false, readEarly = false, read = false;
+    int64_t offeredAt = -1, tappedAt = -1;
+    std::vector<std::string> buttons;
+    int type = -1;
+    testsupport::runGame(game, [&](int64_t frame) {
+        const int64_t t = frame - game.firstGameFrame;
+        cPlayer* p = cPlayer::mMainPlayer;
+        cEntity* hero = p ? p->mCurrentlyControllingEntity : nullptr;
+        cWindow_Minimap* map = cWindow_Minimap::mSpecificClassInstance;
+        cInteractionManager* finder = p ? p->getInteractionManager() : nullptr;
+        if (!hero || !map || !map->mMobileInteraction || !finder) return;
+        cGUIModule_MobileInteraction* module = map->mMobileInteraction;
+        const bool reading =
+            cWindow_Literature::mSpecificClassInstance && cWindow_Literature::mSpecificClassInstance->mIsActive;
+        // Hold the movement stick and drag it south, towards the sign, until the finder offers it.
+        if (t == 20) touch({{1, "touch 1 down 300 500"}, {3, "touch 1 move 300 540"}, {5, "touch 1 move 300 580"}});
+        if (offeredAt < 0 && t > 20 && finder->mCurrentEntry && finder->mCurrentEntry->mMapObject) {
+            offeredAt = t;
+            touch({{1, "touch 1 up 300 580"}});
+        }
+        if (tappedAt < 0 && reading) readEarly = true;
+        if (offeredAt >= 0 && t == offeredAt + 30) {
+            cWindow_InteractionDescription* hint = finder->getWindow();
+            hintHidden = !hint || !hint->mIsActive;
+            for (int i = 0; i < cGUIModule_MobileInteraction::mTotalButtonsVisible; i++) {
+                cGUIButton* b = module->mButton[static_cast<size_t>(i)];
+                if (b->isActive() && b->mTMP) buttons.push_back(b->mTMP->text());
+            }
+            type = module->mButton_Type[0];
+            shot("phone_interaction_button.png");
+            tappedAt = t;
+            touch({{1, "touch 2 down " + at(module->mButton[0])}, {3, "touch 2 up " + at(module->mButton[0])}});
+        }
+        if (tappedAt >= 0 && reading) read = true;
+    });
+    cUtil::setPlatformType(cUtil::Platform::LinuxPlayer);
+    cGameSettings::INPUT_TOUCH_USETOUCHINSTEADOFMOUSE = false;
+    ASSERT_GE(game.firstGameFrame, 0);
+    ASSERT_GE(offeredAt, 0) << "the walk reaches the sign";
+    EXPECT_TRUE(hintHidden) << "the touch button stands in for the hint";
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0], cLanguage::interaction_GetDescription(DBMapObject::BASETYPE_SIGN));
+    EXPECT_EQ(type, cGUIModule_MobileInteraction::TYPE_MAIN_INTERACTION);
+    EXPECT_FALSE(readEarly);
+    EXPECT_TRUE(read) << "the tap reads the sign";
 }

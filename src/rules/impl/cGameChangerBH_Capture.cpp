@@ -190,8 +190,8 @@ bool cGameChangerBH::interaction_SyncInteractionWindow_Entity_Extra(cWindow_Inte
     const std::string line = cLanguage::GUI_INTERACTION_ENTITY_CAPTURE + name;
     if (w)
         w->setCurrentText(line, canToggle);
-    else if (cGUIModule_MobileInteraction* panel = cGUIModule_MobileInteraction::mInstance)
-        panel->sync_Add(line, cGUIModule_MobileInteraction::TYPE_MAIN_INTERACTION);
+    else
+        cGUIModule_MobileInteraction::sync_Add(line, cGUIModule_MobileInteraction::TYPE_MAIN_INTERACTION);
     return true;
 }
 

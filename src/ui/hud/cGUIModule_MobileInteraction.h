@@ -6,51 +6,42 @@
 #include "platform/Component.h"
 
 class cGUIButton;
-class cPlayer;
 class cWindow;
 namespace pf {
-class Label;
 class Object;
 } // namespace pf
 
-// The phone's interaction touch buttons, in the minimap window's touch group: one button per line the
-// interaction finder adds (its main line, its alternative, the toggle), each pressing the finder of the
-// player that touched it with its type. A single panel: only the main player plays by touch.
+// The phone's interaction touch buttons inside the minimap window: one button per interaction the finder offers
+// (its main one, its alternative, the switch to the next candidate), reused first to last each time the list is
+// rebuilt. The minimap hears their taps and passes the recorded type to its player's interaction finder. A single
+// module: only the main player plays by touch.
 class cGUIModule_MobileInteraction : public pf::Component {
 public:
     static constexpr int TYPE_MAIN_INTERACTION = 0;
     static constexpr int TYPE_ALTERNATE = 1;
     static constexpr int TYPE_TOGGLE = 2;
-    static constexpr int MAX_BUTTONS = 3;
     static constexpr const char* CHILD_NAME = "mobileInteraction";
 
-    struct cLine {
-        std::string mText;
-        int mType = TYPE_MAIN_INTERACTION;
-    };
-
+    std::vector<cGUIButton*> mButton;
+    // The button images, in display order, set by the layout.
+    std::vector<pf::Object*> mT_Button;
+    std::vector<int> mButton_Type;
     inline static cGUIModule_MobileInteraction* mInstance = nullptr;
+    // How many buttons are in use, from the first.
+    inline static int mTotalButtonsVisible = 0;
 
-    std::vector<cLine> mLines;
-    std::vector<cGUIButton*> mButtons;
-    std::vector<pf::Label*> mLabels;
-
-    // Builds the panel under parentIn with its buttons made by the owning window (which hears their clicks).
-    static cGUIModule_MobileInteraction* build(cWindow* ownerIn, pf::Object* parentIn);
-
+    // One button of parentWindowIn (which hears its taps) for each image, all hidden.
+    void fullyInit(cWindow* parentWindowIn);
+    // Starts a new list: the module shows and every button in use is hidden.
+    static void sync_ClearAboutToAdd();
+    // The next free button shows textIn and records typeIn; with every button in use the entry is dropped.
+    static void sync_Add(const std::string& textIn, int typeIn);
+    // Hides the module; the buttons keep their text, type and shown state for the next list.
+    static void requestHide();
     void onDestroy() override;
-    void requestHide();
-    // Starts a new set of lines; nothing shows until the first is added.
-    void sync_ClearAboutToAdd();
-    void sync_Add(const std::string& textIn, int typeIn);
-    bool isShown() const;
-    // True when the button is one of the panel's: its line's type goes to the player's interaction finder.
-    bool button_HandleClick(const cGUIButton* bIn, cPlayer* p);
-    // The line shown on button indexIn goes to the player's finder (none: the main player).
-    void press(int indexIn, cPlayer* p);
 
-    static void resetAllForTest() { mInstance = nullptr; }
-
-private:
-    void syncButtons();
+    static void resetAllForTest() {
+        mInstance = nullptr;
+        mTotalButtonsVisible = 0;
+    }
 };

@@ -9,6 +9,7 @@
 #include "platform/Math.h"
 #include "ui/cWindow.h"
 
+class cGUIModule_MobileInteraction;
 class cMapData;
 class cPOIData;
 namespace pf {
@@ -75,6 +76,8 @@ public:
     pf::Object* mT_MobileButton_Settings = nullptr;
     cGUIButton* mMobileButton_Inventory = nullptr;
     pf::Object* mT_MobileButton_Inventory = nullptr;
+    // The phone's interaction buttons (none away from phones or without them in the layout).
+    cGUIModule_MobileInteraction* mMobileInteraction = nullptr;
     int mPreviousSyncedRogueInt = -1;
     // The picture of the map now shown (none when its file is missing).
     pf::Sprite* mCurrentSprite = nullptr;

@@ -16,6 +16,7 @@ class cItemData;
 namespace pf {
 class Image;
 class Label;
+struct Sprite;
 } // namespace pf
 
 // The single modal message box: refusals, questions, received-items pages, wait, identify and enchant
@@ -98,10 +99,18 @@ public:
     // the scene the entry only waits in the queue.
     static void request(cWindow_Message_Entry* entryIn);
 
+    // An OK box shown at once without an entry, its title written after it; its answer runs actionIn and then
+    // the queue goes on with the next entry.
+    static void request_OK_Titled(cPlayer* p, const std::string& titleIn, const std::string& descriptionIn,
+                                  std::shared_ptr<cAction> actionIn);
+    // The console profile notice, shown at once without an entry: no buttons; its requester ends it.
+    static void request_SpecialXBOXONE(cPlayer* p, const std::string& descriptionIn);
+
     // The request showing now (without a box in the scene, the one that would show), or none.
     static const cWindow_Message_Entry* getCurrent();
     static bool isWaiting_OrWaitingForXBOXOneSpecial();
     static bool isOnXBOXOneSpecial();
+    bool isShowingXboxOneSpecial() const;
     // The Yes or OK answer (also a typed return and the joypad's keyboard-confirm button).
     static void button_OKClicked();
     static void button_NoClicked();
@@ -135,7 +144,24 @@ public:
     void onCreate() override;
 
 private:
-    void showEntry(cWindow_Message_Entry* e);
+    // The request forms: what every kind shares, then each kind's elements. No request carries a picture: the
+    // box hides it whatever is given.
+    void request_Begin(cPlayer* p, int typeIn, const std::string& descriptionIn, bool itemBasedTextIn);
+    void request_YESNO(cPlayer* p, const std::string& descriptionIn, const pf::Sprite* pictureIn,
+                       std::shared_ptr<cAction> onYesIn, std::shared_ptr<cAction> onNoIn, const std::string& titleIn,
+                       bool stringInputIn, const std::string& startingStringIn, int stringInputTypeIn,
+                       int maxCharactersIn);
+    void request_OK(cPlayer* p, const std::string& descriptionIn, const pf::Sprite* pictureIn,
+                    std::shared_ptr<cAction> onYesIn, const std::string& titleIn, int itemCountIn,
+                    const std::vector<std::unique_ptr<cItem>>* itemsIn);
+    void request_WAIT(cPlayer* p, const std::string& descriptionIn, const std::string& titleIn,
+                      const pf::Sprite* pictureIn, bool useProgressBarIn, int itemCountIn,
+                      const std::vector<std::unique_ptr<cItem>>* itemsIn);
+    void request_SPECIAL_IDENTIFYITEM(cPlayer* p, const std::string& descriptionIn, const std::string& titleIn);
+    void request_SPECIAL_ENCHANTITEM(cPlayer* p, const std::string& descriptionIn, const std::string& titleIn);
+    void request_SpecialProgress(cPlayer* p, int typeIn, const std::string& descriptionIn, const std::string& titleIn);
+    void setAnswerButtons(bool yesIn, bool noIn, bool okIn);
+    void setPanels(bool waitBarIn, bool consoleIn, bool textFieldIn, bool identifyIn, bool enchantIn);
     void requestComplete(float riseIn);
     void joypad_SetupMapping();
     // Puts the seat's joypad cursor on the box's default button; nothing without a player.

@@ -6,7 +6,9 @@
 
 #include <cmath>
 #include <iterator>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "ambience/cAudioSFX.h"
 #include "ambience/cAudioSFXBH.h"
@@ -48,6 +50,9 @@ constexpr float GUI_MINIMAP_TARGET_UV_FOROVERWORLD = 0.1f;
 constexpr float GUI_MINIMAP_UV_MULT_FORDUNGEON = 0.75f;
 constexpr float GUI_MINIMAP_ALPHA = 0.8f;
 constexpr float TOUCH_BUTTON = 64.0f;
+constexpr float INTERACTION_W = 200.0f;
+constexpr float INTERACTION_H = 48.0f;
+constexpr int INTERACTION_BUTTONS = 4;
 
 pf::Label* label(pf::Object* parent, const char* name, pf::Vec2 size, pf::Vec2 at, float fontSize) {
     auto* l = cGUITemplates::rectChild(parent, name, size, at)->addComponent<pf::Label>("");
@@ -123,6 +128,17 @@ cWindow_Minimap* cWindow_Minimap::buildLayout(pf::Object* parentIn) {
                                                  {-WINDOW_W * 0.5f - TOUCH_BUTTON * 0.5f - 10.0f, y});
         cGUITemplates::guiImage(b, touch[i].second, {30, 28, 36, 220});
     }
+    // The interaction buttons, one under the other below the region label.
+    pf::Object* interaction = cGUITemplates::rectChild(mobile, cGUIModule_MobileInteraction::CHILD_NAME,
+                                                       {INTERACTION_W, INTERACTION_H * INTERACTION_BUTTONS}, {0, 0});
+    auto* module = interaction->addComponent<cGUIModule_MobileInteraction>();
+    for (int i = 0; i < INTERACTION_BUTTONS; i++) {
+        pf::Object* b = cGUITemplates::rectChild(interaction, "button" + std::to_string(i),
+                                                 {INTERACTION_W, INTERACTION_H - 6.0f}, {0, -INTERACTION_H * float(i)});
+        b->addComponent<pf::Image>()->setColor({30, 28, 36, 220});
+        label(b, "text", {INTERACTION_W - 10.0f, INTERACTION_H - 8.0f}, {0, 0}, 18.0f);
+        module->mT_Button.push_back(b);
+    }
     cGUITemplates::rectChild(w, CHILD_2PLAYERPOSITION, {0, 0}, {0, -260.0f});
     return w->addComponent<cWindow_Minimap>();
 }
@@ -171,8 +187,9 @@ void cWindow_Minimap::fullyInit() {
                 *touch[i].second =
                     button_CreateFromUIImageTransform(*touch[i].first, nullptr, -1, AUDIOTYPE_NORMALCLICK);
         }
-        if (!cGUIModule_MobileInteraction::mInstance)
-            cGUIModule_MobileInteraction::build(this, mGameObject_MobileButtons)->requestHide();
+        if (pf::Object* m = mGameObject_MobileButtons->findChild(cGUIModule_MobileInteraction::CHILD_NAME))
+            mMobileInteraction = m->getComponent<cGUIModule_MobileInteraction>();
+        if (mMobileInteraction) mMobileInteraction->fullyInit(this);
     }
     if (mGameObject_MobileButtons) mGameObject_MobileButtons->setActive(cUtil::isMobile());
     buttons_RecalcAllPixelSizes();
@@ -337,8 +354,6 @@ bool cWindow_Minimap::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoI
     if (clickInfoIn && (clickInfoIn->mJoypad_L1 || clickInfoIn->mJoypad_R1)) return false;
     cPlayer* p = clickInfoIn ? clickInfoIn->mSourcePlayer : nullptr;
     if (p && p->mInputManager_Mem && !p->mInputManager_Mem->canDoPassiveInteraceGameButtonClick()) return false;
-    if (cGUIModule_MobileInteraction::mInstance && cGUIModule_MobileInteraction::mInstance->button_HandleClick(bIn, p))
-        return true;
     if (!bIn) return false;
     if (bIn == mButton_Expand) {
         cAudioSFX::play(cAudioSFXBH::sGUI_PageTurn, 1.0f);
@@ -370,6 +385,17 @@ bool cWindow_Minimap::button_HandleClick(cGUIButton* bIn, cClickInfo* clickInfoI
         if (p && mLinkedPlayer && mLinkedPlayer->mPlayerWindow)
             mLinkedPlayer->mPlayerWindow->requestWindow_PlayerMenu();
         return true;
+    }
+    if (mMobileInteraction) {
+        const std::vector<cGUIButton*>& buttons = mMobileInteraction->mButton;
+        for (size_t i = 0; i < buttons.size(); i++) {
+            if (buttons[i] != bIn) continue;
+            // The minimap is shared; its player is the one who plays by touch.
+            cPlayer* owner = mLinkedPlayer ? mLinkedPlayer : cPlayer::getMainPlayer();
+            if (cInteractionManager* finder = owner ? owner->getInteractionManager() : nullptr)
+                finder->interaction_RequestProcess_FromMobileButton(mMobileInteraction->mButton_Type[i]);
+            return true;
+        }
     }
     return false;
 }

@@ -189,7 +189,7 @@ void cWindow_Message::onCreate() {
         object()->setActive(false);
     }
     // Requests made before the box existed wait for it.
-    if (cWindow_Message_Entry* next = cWindow_Message_Entry::findNextInQueue()) showEntry(next);
+    if (cWindow_Message_Entry* next = cWindow_Message_Entry::findNextInQueue()) request(next);
 }
 
 void cWindow_Message::fullyInit() {
@@ -357,7 +357,56 @@ cWindow_Message_Entry* cWindow_Message::reqNew_YES_NO_NotYet(cPlayer* p, const s
 
 void cWindow_Message::request(cWindow_Message_Entry* entryIn) {
     if (!entryIn) return;
-    if (mSpecificClassInstance) mSpecificClassInstance->showEntry(entryIn);
+    cWindow_Message* w = mSpecificClassInstance;
+    // Without a box in the scene the entry waits in the queue for it.
+    if (!w) return;
+    w->mWindowMessageEntry_Current = entryIn;
+    cWindow_Message_Entry* e = entryIn;
+    switch (e->mMessageType) {
+    case TYPE_YESNO:
+        w->request_YESNO(e->mSourcePlayer, e->mDescription, nullptr, e->mActionOnYesPressed, e->mActionOnNoPressed,
+                         e->mTitle, e->mStringInput_Enabled, e->mStringInput_StartingString, e->mStringInput_Type,
+                         e->mStringInput_MaxCharacters);
+        break;
+    case TYPE_OK:
+        w->request_OK(e->mSourcePlayer, e->mDescription, nullptr, e->mActionOnYesPressed, e->mTitle, e->mItemTotal,
+                      &e->mItemArray);
+        break;
+    case TYPE_WAIT:
+        w->request_WAIT(e->mSourcePlayer, e->mDescription, e->mTitle, nullptr, e->mUseProgressBar, e->mItemTotal,
+                        &e->mItemArray);
+        break;
+    case TYPE_SPECIAL_IDENTIFYITEM:
+        w->request_SPECIAL_IDENTIFYITEM(e->mSourcePlayer, e->mDescription, e->mTitle);
+        break;
+    case TYPE_SPECIAL_ENCHANTITEM:
+        w->request_SPECIAL_ENCHANTITEM(e->mSourcePlayer, e->mDescription, e->mTitle);
+        break;
+    default:
+        break;
+    }
+}
+
+void cWindow_Message::request_OK_Titled(cPlayer* p, const std::string& titleIn, const std::string& descriptionIn,
+                                        std::shared_ptr<cAction> actionIn) {
+    cWindow_Message* w = mSpecificClassInstance;
+    if (!w) return;
+    // No entry stands for this box: the one showing until now stays queued and returns once it is answered.
+    w->mWindowMessageEntry_Current = nullptr;
+    w->request_OK(p, descriptionIn, nullptr, std::move(actionIn), "", 0, nullptr);
+    w->setTitle(titleIn);
+}
+
+void cWindow_Message::request_SpecialXBOXONE(cPlayer* p, const std::string& descriptionIn) {
+    cWindow_Message* w = mSpecificClassInstance;
+    if (!w) return;
+    w->mWindowMessageEntry_Current = nullptr;
+    w->request_Begin(p, TYPE_XBOXONESPECIAL, descriptionIn, false);
+    w->mAction_Yes = nullptr;
+    w->mAction_No = nullptr;
+    w->setAnswerButtons(false, false, false);
+    w->setPanels(false, true, false, false, false);
+    w->requestComplete(0.05f);
 }
 
 // --- showing ---
@@ -368,66 +417,119 @@ void cWindow_Message::resolveLinkedPlayer_WarnIfError() {
     mLinkedPlayer = cPlayer::mMainPlayer;
 }
 
-void cWindow_Message::showEntry(cWindow_Message_Entry* e) {
-    mWindowMessageEntry_Current = e;
-    const int kind = e->mMessageType;
-    if (kind < TYPE_YESNO || kind > TYPE_SPECIAL_ENCHANTITEM) return;
-    mLinkedPlayer = e->mSourcePlayer;
+void cWindow_Message::request_Begin(cPlayer* p, int typeIn, const std::string& descriptionIn, bool itemBasedTextIn) {
+    mLinkedPlayer = p;
     resolveLinkedPlayer_WarnIfError();
     fullyInit();
-    mCurrentText = e->mDescription;
-    mType = kind;
-    const bool listsItems = (kind == TYPE_OK || kind == TYPE_WAIT) && e->mItemTotal > 0;
-    setText(e->mDescription, listsItems);
+    // The console notice leaves the text that setActiveFalseIfCurrentTextIs matches as it was.
+    if (typeIn != TYPE_XBOXONESPECIAL) mCurrentText = descriptionIn;
+    mType = typeIn;
+    setText(descriptionIn, itemBasedTextIn);
+    // No request carries a picture.
     show(mImage_Context, false);
-    const bool yesNo = kind == TYPE_YESNO;
-    const bool ok = kind == TYPE_OK;
-    const bool wait = kind == TYPE_WAIT;
-    const bool progress = kind == TYPE_SPECIAL_IDENTIFYITEM || kind == TYPE_SPECIAL_ENCHANTITEM;
-    setItemButtons(ok || wait ? e->mItemTotal : 0, &e->mItemArray);
-    mAction_Yes = yesNo || ok ? e->mActionOnYesPressed : nullptr;
-    mAction_No = yesNo ? e->mActionOnNoPressed : nullptr;
-    // Without an OK button of its own the layout confirms OK boxes with Yes.
-    show(mButton_Yes, yesNo || (ok && !mButton_OK));
-    if (mButton_Yes)
-        mButton_Yes->setText(yesNo ? cLanguage::GUI_MESSAGE_YES_NO_YESBUTTONTITLE
-                                   : cLanguage::GUI_MESSAGE_OK_YESBUTTONTITLE);
-    show(mButton_No, yesNo);
-    if (mButton_No) mButton_No->setText(cLanguage::GUI_MESSAGE_YES_NO_NOBUTTONTITLE);
-    show(mButton_OK, ok);
-    if (mButton_OK) mButton_OK->setText("OK");
-    const bool waitBar = wait && e->mUseProgressBar;
-    if (mProgressBarWAIT) {
-        if (wait || progress) mProgressBarWAIT->setImmediate(0, 1);
-        mProgressBarWAIT->setActive(waitBar);
-    }
-    show(mProgressBarWAIT_ShadowAndExtras, waitBar);
-    show(mXboxOneWidget, false);
-    const bool textInput = yesNo && e->mStringInput_Enabled;
-    show(mButton_StringInput, textInput);
-    const bool identify = kind == TYPE_SPECIAL_IDENTIFYITEM;
-    const bool enchant = kind == TYPE_SPECIAL_ENCHANTITEM;
-    show(mItemIdentify_GameObject, identify);
-    show(mItemEnchant_GameObject, enchant);
-    for (auto [bar, on] :
-         {std::pair{mItemIdentify_ProgressBar, identify}, std::pair{mItemEnchant_ProgressBar, enchant}})
-        if (bar && on) {
-            bar->setImmediate(0, 1);
-            bar->set(1, 1);
-        }
-    if (!e->mTitle.empty()) setTitle(e->mTitle);
+}
+
+void cWindow_Message::setAnswerButtons(bool yesIn, bool noIn, bool okIn) {
+    show(mButton_Yes, yesIn);
+    show(mButton_No, noIn);
+    show(mButton_OK, okIn);
+}
+
+void cWindow_Message::setPanels(bool waitBarIn, bool consoleIn, bool textFieldIn, bool identifyIn, bool enchantIn) {
+    if (mProgressBarWAIT) mProgressBarWAIT->setActive(waitBarIn);
+    show(mProgressBarWAIT_ShadowAndExtras, waitBarIn);
+    show(mXboxOneWidget, consoleIn);
+    show(mButton_StringInput, textFieldIn);
     if (mOnScreenKeyboardModule) mOnScreenKeyboardModule->setActive(false);
-    // A question glides up from where it stands; a notice opening a closed box stays at its anchor.
-    if (yesNo || progress) setActive(true, true);
-    if (textInput && mOnScreenKeyboardModule) {
-        mOnScreenKeyboardModule->setAboutToUse(e->mStringInput_StartingString, e->mStringInput_Type,
-                                               e->mStringInput_MaxCharacters);
+    show(mItemIdentify_GameObject, identifyIn);
+    show(mItemEnchant_GameObject, enchantIn);
+}
+
+void cWindow_Message::request_YESNO(cPlayer* p, const std::string& descriptionIn, const pf::Sprite*,
+                                    std::shared_ptr<cAction> onYesIn, std::shared_ptr<cAction> onNoIn,
+                                    const std::string& titleIn, bool stringInputIn, const std::string& startingStringIn,
+                                    int stringInputTypeIn, int maxCharactersIn) {
+    request_Begin(p, TYPE_YESNO, descriptionIn, false);
+    setItemButtons(0, nullptr);
+    mAction_Yes = std::move(onYesIn);
+    mAction_No = std::move(onNoIn);
+    setAnswerButtons(true, true, false);
+    if (mButton_Yes) mButton_Yes->setText(cLanguage::GUI_MESSAGE_YES_NO_YESBUTTONTITLE);
+    if (mButton_No) mButton_No->setText(cLanguage::GUI_MESSAGE_YES_NO_NOBUTTONTITLE);
+    setPanels(false, false, stringInputIn, false, false);
+    if (!titleIn.empty()) setTitle(titleIn);
+    // A question glides up from where it stands.
+    setActive(true, true);
+    if (stringInputIn && mOnScreenKeyboardModule) {
+        mOnScreenKeyboardModule->setAboutToUse(startingStringIn, stringInputTypeIn, maxCharactersIn);
         mOnScreenKeyboardModule->setActive(true);
         requestComplete(0.1f);
         // The joypad pictures beside the keys are those of the seat that types.
         mOnScreenKeyboardModule->syncKeySprites(mLinkedPlayer);
         return;
     }
+    requestComplete(0.05f);
+}
+
+void cWindow_Message::request_OK(cPlayer* p, const std::string& descriptionIn, const pf::Sprite*,
+                                 std::shared_ptr<cAction> onYesIn, const std::string& titleIn, int itemCountIn,
+                                 const std::vector<std::unique_ptr<cItem>>* itemsIn) {
+    request_Begin(p, TYPE_OK, descriptionIn, itemCountIn > 0 && itemsIn);
+    setItemButtons(itemCountIn, itemsIn);
+    mAction_Yes = std::move(onYesIn);
+    mAction_No = nullptr;
+    // Without an OK button of its own the layout confirms OK boxes with Yes.
+    setAnswerButtons(!mButton_OK, false, mButton_OK != nullptr);
+    if (mButton_Yes) mButton_Yes->setText(cLanguage::GUI_MESSAGE_OK_YESBUTTONTITLE);
+    if (mButton_OK) mButton_OK->setText("OK");
+    setPanels(false, false, false, false, false);
+    if (!titleIn.empty()) setTitle(titleIn);
+    // A notice opening a closed box stays at its anchor.
+    requestComplete(0.05f);
+}
+
+void cWindow_Message::request_WAIT(cPlayer* p, const std::string& descriptionIn, const std::string& titleIn,
+                                   const pf::Sprite*, bool useProgressBarIn, int itemCountIn,
+                                   const std::vector<std::unique_ptr<cItem>>* itemsIn) {
+    request_Begin(p, TYPE_WAIT, descriptionIn, itemCountIn > 0 && itemsIn);
+    setItemButtons(itemCountIn, itemsIn);
+    mAction_Yes = nullptr;
+    mAction_No = nullptr;
+    setAnswerButtons(false, false, false);
+    if (mProgressBarWAIT) mProgressBarWAIT->setImmediate(0, 1);
+    setPanels(useProgressBarIn, false, false, false, false);
+    if (!titleIn.empty()) setTitle(titleIn);
+    requestComplete(0.05f);
+}
+
+void cWindow_Message::request_SPECIAL_IDENTIFYITEM(cPlayer* p, const std::string& descriptionIn,
+                                                   const std::string& titleIn) {
+    request_SpecialProgress(p, TYPE_SPECIAL_IDENTIFYITEM, descriptionIn, titleIn);
+}
+
+void cWindow_Message::request_SPECIAL_ENCHANTITEM(cPlayer* p, const std::string& descriptionIn,
+                                                  const std::string& titleIn) {
+    request_SpecialProgress(p, TYPE_SPECIAL_ENCHANTITEM, descriptionIn, titleIn);
+}
+
+void cWindow_Message::request_SpecialProgress(cPlayer* p, int typeIn, const std::string& descriptionIn,
+                                              const std::string& titleIn) {
+    request_Begin(p, typeIn, descriptionIn, false);
+    setItemButtons(0, nullptr);
+    // The rule completes these kinds, not an answer.
+    mAction_Yes = nullptr;
+    mAction_No = nullptr;
+    setAnswerButtons(false, false, false);
+    if (mProgressBarWAIT) mProgressBarWAIT->setImmediate(0, 1);
+    const bool identify = typeIn == TYPE_SPECIAL_IDENTIFYITEM;
+    setPanels(false, false, false, identify, !identify);
+    // The bar runs from empty each time the box shows, also when it returns from the queue.
+    if (cGUIProgressBar* bar = identify ? mItemIdentify_ProgressBar : mItemEnchant_ProgressBar) {
+        bar->setImmediate(0, 1);
+        bar->set(1, 1);
+    }
+    if (!titleIn.empty()) setTitle(titleIn);
+    setActive(true, true);
     requestComplete(0.05f);
 }
 
@@ -513,15 +615,21 @@ bool cWindow_Message::isOnXBOXOneSpecial() {
     return w && w->mIsActive && w->mType == TYPE_XBOXONESPECIAL;
 }
 
+bool cWindow_Message::isShowingXboxOneSpecial() const {
+    return mIsActive && mType == TYPE_XBOXONESPECIAL;
+}
+
 void cWindow_Message::answer(bool yesIn) {
     cWindow_Message* w = mSpecificClassInstance;
     cWindow_Message_Entry* e = w ? w->mWindowMessageEntry_Current : cWindow_Message_Entry::findNextInQueue();
-    if (!e) return;
+    // A box shown without an entry (an OK box with its own title) is answered like any other.
+    const bool entrylessBox = w && w->mIsActive && !e;
+    if (!e && !entrylessBox) return;
     if (yesIn && w && w->mOnScreenKeyboardModule) w->mOnScreenKeyboardModule->setActive(false);
     cPlayer* player = w ? w->mLinkedPlayer : (e->mSourcePlayer ? e->mSourcePlayer : cPlayer::mMainPlayer);
-    cEntity* entity = e->getSourceEntity();
+    cEntity* entity = e ? e->getSourceEntity() : nullptr;
     if (!entity && player) entity = player->mCurrentlyControllingEntity;
-    cItem* item = e->mSourceItem;
+    cItem* item = e ? e->mSourceItem : nullptr;
     std::shared_ptr<cAction> action;
     if (w) {
         action = yesIn ? w->mAction_Yes : w->mAction_No;
@@ -552,7 +660,7 @@ void cWindow_Message::closeCurrentAndGetNext() {
         w->mWindowMessageEntry_Current = nullptr;
     }
     if (cWindow_Message_Entry* next = cWindow_Message_Entry::findNextInQueue())
-        w->showEntry(next);
+        request(next);
     else
         w->setActive(false, true);
 }
