@@ -22,7 +22,9 @@
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/hud/cWindow_Fullmap.h"
+#include "ui/hud/cWindow_Hotbar.h"
 #include "ui/hud/cWindow_InteractionDescription.h"
+#include "ui/hud/cWindow_PlayerStats.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadWrapper.h"
 
@@ -274,6 +276,39 @@ TEST_F(WindowSet, TheSecondSeatsSetComesFromItsTemplate) {
     EXPECT_EQ(second->mWindow_Inventory_Player->mLinkedPlayer, mSeat2.get());
     EXPECT_EQ(second->mWindow_Inventory_Player, cWindow_Inventory_Player::mSpecificClassInstance_Player2);
     EXPECT_EQ(Set::staticContainer_GetForPlayer(mSeat2.get()), second);
+}
+
+// Each seat's list of all its windows holds its hotbar, statistics panel and detail panel, which live beside
+// the set in the scene: so the second seat's leaving closes them with its menus, and its joining again
+// reopens its bars.
+TEST_F(WindowSet, TheSetsListHoldsTheSeatsHudAndDetailPanelSoLeavingClosesThem) {
+    for (bool second : {false, true}) {
+        cWindow_Hotbar::createInScene(second);
+        cWindow_PlayerStats::createInScene(second);
+        cSmartBoxContainer::createInScene(second);
+    }
+    for (cPlayer* p : {mSeat1.get(), mSeat2.get()}) {
+        Set* s = Set::staticContainer_GetForPlayer(p);
+        p->mPlayerWindow = s;
+        ASSERT_EQ(s->mWindowArray_All.size(), 23u);
+        const std::pair<size_t, cWindow*> places[] = {
+            {8, s->mWindow_Hotbar}, {14, s->mWindow_PlayerStats}, {18, s->mWindow_SmartBoxMain}};
+        for (const auto& [index, window] : places) {
+            ASSERT_NE(window, nullptr) << index;
+            EXPECT_EQ(s->mWindowArray_All[index], window) << "seat " << p->mPlayerIndexInContainer << " at " << index;
+            EXPECT_EQ(window->mLinkedPlayer, p) << index;
+        }
+    }
+    Set* second = mSeat2->mPlayerWindow;
+    second->mWindow_SmartBoxMain->setActive(true, false);
+    second->setActive_(false);
+    for (const cWindow* w :
+         {static_cast<cWindow*>(second->mWindow_SmartBoxMain), static_cast<cWindow*>(second->mWindow_Hotbar),
+          static_cast<cWindow*>(second->mWindow_PlayerStats)})
+        EXPECT_FALSE(w->mIsActive) << w->object()->name();
+    Set::staticContainer_GetForPlayer(mSeat2.get());
+    EXPECT_TRUE(second->mWindow_Hotbar->mIsActive);
+    EXPECT_TRUE(second->mWindow_PlayerStats->mIsActive);
 }
 
 // Both seats' menus open: both sets shrink over 0.2 s to their halves; either seat closing its last
