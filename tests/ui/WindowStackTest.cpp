@@ -258,7 +258,7 @@ TEST_F(WindowStack, AResizedScreenReplacesTheOpenWindows) {
     // The close button's box follows the new pixels per GUI unit.
     EXPECT_NEAR(w->mContainer_Buttons[0]->mPixelSizeHalf.x, 24.0f * 0.9f, 1e-3f);
     pf::Renderer::resize(1280, 720);
-    pf::Input::setScreenSize(0, 0);
+    pf::Input::setScreenSize(1280, 720);
 }
 
 TEST_F(WindowStack, WithTheMessageBoxOpenOnlyItIsOfferedTheClick) {
@@ -476,4 +476,139 @@ TEST_F(WindowStack, AGreyedButtonTakesClicksOnlyWhenAskedTo) {
     mActions.mSeen.clear();
     w->button_CheckClicks(&click(mSeat1.get(), at));
     EXPECT_TRUE(mActions.mSeen.empty());
+}
+
+// The opening variants: a class stored before the opening sets the stack's flags, a toggle closes and opens
+// again, and a missing list holds no window.
+TEST_F(WindowStack, OpeningVariantsSetTheClassAndTheOpenState) {
+    TestWindow* w = window("Cards");
+    w->setActive_OverrideWindowType(true, false, cWindow::WINDOWTYPE_CRITICAL);
+    EXPECT_TRUE(cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen);
+    EXPECT_FALSE(cGUIManager::mWindowContainer_AreAnyNonCriticalWindowsOpen);
+    w->toggleActive();
+    EXPECT_FALSE(w->mIsActive);
+    EXPECT_FALSE(cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen);
+    w->toggleActive();
+    EXPECT_TRUE(w->mIsActive);
+    const std::vector<cWindow*>* none = nullptr;
+    EXPECT_FALSE(w->isInArray(none));
+    const std::vector<cWindow*> with{w};
+    EXPECT_TRUE(w->isInArray(&with));
+}
+
+// Hovering finds a button before the backdrop, the backdrop as "no button", and does so during a slide too.
+TEST_F(WindowStack, TheHoverTestFallsBackToTheBackdropAndIgnoresASlide) {
+    TestWindow* w = window("W");
+    w->setActive(true, false);
+    cGUIButton* b = addButton(w, "b", {0, 0}, {50, 50}, 0);
+    w->windowPosition_SetAutoMove(w->getWorldPosition());
+    struct Case {
+        pf::Vec2 at;
+        bool over;
+        cGUIButton* button;
+    };
+    for (const Case& c :
+         {Case{CENTRE, true, b}, Case{CENTRE + pf::Vec2{100, 0}, true, nullptr}, Case{{5, 5}, false, nullptr}}) {
+        cWindow* wr = nullptr;
+        cGUIButton* br = b;
+        EXPECT_EQ(w->button_GetIsOver(c.at, wr, br, 1.0f), c.over) << c.at.x;
+        if (!c.over) continue;
+        EXPECT_EQ(wr, w);
+        EXPECT_EQ(br, c.button) << c.at.x;
+    }
+}
+
+// A window kept out of the safe-zone fitting keeps its scene size however the sub-scale shrinks the GUI;
+// a detail panel's placement leaves its position to the panel.
+TEST_F(WindowStack, AWindowOutsideTheSafeZoneKeepsItsSceneSizeAndPanelsPlaceThemselves) {
+    TestWindow* w = window("Corners");
+    w->mEnsureWithinSafeZone = false;
+    w->mOriginalLocalScale = {1.5f, 1.5f};
+    cGameSettings::GUI_SUBSCALE = 0.5f;
+    w->setActive(true, false);
+    EXPECT_FLOAT_EQ(w->object()->localScale().x, 3.0f);
+    cGameSettings::GUI_SUBSCALE = 1.0f;
+    pf::Object* po = cGUITemplates::buildWindowFrame(cGUITemplates::windowParent(), "Panel", {100, 100});
+    auto* panel = po->addComponent<cWindow_SmartBoxModular_Main>();
+    po->getComponent<pf::RectTransform>()->setLocalPosition({123, 45});
+    panel->mPositionAnchorX = 0.0f;
+    panel->windowPosition_Set();
+    EXPECT_EQ(po->getComponent<pf::RectTransform>()->localPosition(), pf::Vec2(123, 45));
+}
+
+// A window that raises itself every frame (the purchase confirmation) stays below an open critical window.
+TEST_F(WindowStack, ASelfRaisingWindowRisesEachFrameUnlessACriticalWindowIsOpen) {
+    TestWindow* confirm = window("Confirm");
+    confirm->mAutoPushToTop = true;
+    confirm->setActive(true, false);
+    TestWindow* inventory = window("Inventory");
+    inventory->setActive(true, false);
+    EXPECT_EQ(stack()[0], inventory);
+    confirm->update();
+    EXPECT_EQ(stack()[0], confirm);
+    TestWindow* box = window("Box", cWindow::WINDOWTYPE_CRITICAL);
+    box->setActive(true, false);
+    confirm->update();
+    EXPECT_EQ(stack()[0], box);
+}
+
+// A window that keeps its place between openings is placed again on opening only once the screen has
+// changed size, and then only when its height differs from the last placement's.
+TEST_F(WindowStack, AWindowThatKeepsItsPlaceIsPlacedAgainOnlyAfterTheScreenChanged) {
+    TestWindow* w = window("Kept");
+    w->setActive(true, false);
+    w->mResetPositionEverytimeSetActive = false;
+    const pf::Vec2 moved{100, 100};
+    struct Step {
+        bool resolutionChanged;
+        int screenH;
+        bool placedAgain;
+    };
+    for (const Step& s : {Step{false, 720, false}, Step{true, 720, false}, Step{true, 800, true}}) {
+        w->setWorldPosition(moved);
+        w->setActive(false, false);
+        cGUIManager::SCREENRESCHANGE_RECALC_WINDOW_POSITIONS = s.resolutionChanged;
+        setScreen(1280, s.screenH);
+        w->setActive(true, false);
+        EXPECT_EQ(w->getWorldPosition() != moved, s.placedAgain) << s.resolutionChanged << " " << s.screenH;
+        EXPECT_EQ(w->mWindowPositionSet_FromScreenResolutionChange_LastSyncedH, s.placedAgain ? s.screenH : 720);
+    }
+}
+
+// A detail panel follows its target but keeps clear of the window it describes, on the side that window
+// asks for, and within the screen's height when asked.
+TEST_F(WindowStack, AFollowingPanelKeepsBesideTheOtherWindowAndWithinTheScreen) {
+    for (bool toTheLeft : {false, true}) {
+        TestWindow* other = window("Other", cWindow::WINDOWTYPE_NONCRITICAL, nullptr, {200, 200});
+        other->mSmartBox_ShouldBeToTheLeft = toTheLeft;
+        other->setActive(true, false);
+        TestWindow* panel = window("Panel", cWindow::WINDOWTYPE_PASSIVE, nullptr, {100, 100});
+        panel->setActive(true, false);
+        const pf::Rectf r = other->mButton_Backdrop->isInBounds_Sub_GetRect();
+        const float h = panel->mButton_Backdrop->mPixelSizeHalf.x;
+        for (int i = 0; i < 300; i++)
+            panel->windowPosition_MoveTo_EnsureBetween_LeftAndRight(CENTRE, other, false, 0, 0);
+        EXPECT_NEAR(panel->getWorldPosition().x, toTheLeft ? r.x - h : r.x + r.w + h, 0.5f) << toTheLeft;
+        EXPECT_NEAR(panel->getWorldPosition().y, CENTRE.y, 0.5f);
+        // Asked for a place below the screen's bottom margin: it stops at the margin.
+        for (int i = 0; i < 300; i++)
+            panel->windowPosition_MoveTo_EnsureBetween_LeftAndRight({640, 10}, other, true, 0, 100);
+        EXPECT_NEAR(panel->getWorldPosition().y, 100 * cGameSettings::GUI_SCREENSIZESCALE_1OVER, 0.5f);
+        other->setActive(false, false);
+        panel->setActive(false, false);
+    }
+}
+
+// Every detail panel registers itself as the scene makes it and is ticked from the registry; leaving the
+// game forgets them all.
+TEST_F(WindowStack, TheDetailPanelRegistryFillsAsPanelsAreMadeAndGoesWithTheGame) {
+    EXPECT_EQ(cGUIManager::smartBox_GetWindows(), nullptr);
+    pf::Object* po = cGUITemplates::buildWindowFrame(cGUITemplates::windowParent(), "Panel", {100, 100});
+    auto* panel = po->addComponent<cWindow_SmartBoxModular_Main>();
+    ASSERT_NE(cGUIManager::smartBox_GetWindows(), nullptr);
+    EXPECT_EQ(cGUIManager::smartBox_GetWindows()->back(), panel);
+    cGUIManager::smartBox_UpdateWindows();
+    cGUIManager::resetAllFromGameExit();
+    EXPECT_EQ(cGUIManager::smartBox_GetWindows(), nullptr);
+    EXPECT_EQ(cGUIManager::mSmartBox_Window_Main, nullptr);
 }
