@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -483,4 +484,40 @@ TEST_F(WindowSet, TheEquipmentWindowShowsWornItemsAndAClickTakesOneOff) {
     EXPECT_TRUE(eq->button_HandleClick(slot, nullptr));
     EXPECT_EQ(world.worn(DBEquipSlotBH::ID_HAND_B), nullptr);
     EXPECT_FALSE(item->isEquipped());
+}
+
+// Putting an item on shows the equipment window beside an open inventory, in place of the other menu
+// windows, unless a trading, container or crafting window is busy beside it; without an open inventory
+// nothing opens.
+TEST_F(WindowSet, EquippingShowsTheEquipmentWindowBesideAnOpenInventoryUnlessAnotherMenuIsBusy) {
+    itemsfixture::ItemWorld world;
+    world.seat->mPlayerWindow = mSet;
+    TestWindow* enchanting = window("Enchanting");
+    mSet->mWindow_Enchanting = enchanting;
+    struct Case {
+        const char* name;
+        bool inventoryOpen, enchantingOpen;
+        std::vector<std::string> wantOpen;
+    };
+    const Case cases[] = {
+        {"beside the inventory", true, false, {EQUIP, INV}},
+        {"no inventory", false, false, {}},
+        {"the enchanting window is busy", true, true, {HUB, INV}},
+    };
+    for (const Case& c : cases) {
+        cItemData* ring = itemsfixture::ItemWorld::equipment("Ring", DBEquipSlotBH::ID_RING_0);
+        cItem* item = world.give(ring);
+        if (c.inventoryOpen) mSet->requestWindow_PlayerMenu();
+        if (c.enchantingOpen) enchanting->setActive(true, false);
+        ASSERT_TRUE(cGameChanger::equip_RequestEquipItem(item, &world.hero, -1, false, false, false, false)) << c.name;
+        std::vector<std::string> got = open();
+        std::sort(got.begin(), got.end());
+        std::vector<std::string> want = c.wantOpen;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << c.name;
+        enchanting->setActive(false, false);
+        mSet->closeAll_PlayerMenuType_Windows({});
+        frames(1);
+    }
+    world.seat->mPlayerWindow = nullptr;
 }

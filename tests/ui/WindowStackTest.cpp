@@ -6,6 +6,7 @@
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cWindow_Message.h"
+#include "world/cFadeManager.h"
 
 // Centre of the screen on the 1280 x 720 test screen, in screen pixels (origin bottom left).
 static const pf::Vec2 CENTRE{640, 360};
@@ -611,4 +612,29 @@ TEST_F(WindowStack, TheDetailPanelRegistryFillsAsPanelsAreMadeAndGoesWithTheGame
     cGUIManager::resetAllFromGameExit();
     EXPECT_EQ(cGUIManager::smartBox_GetWindows(), nullptr);
     EXPECT_EQ(cGUIManager::mSmartBox_Window_Main, nullptr);
+}
+
+// The game dims behind a critical window while one is in the stack and clears once the last one closes; a
+// non-critical window dims nothing.
+TEST_F(WindowStack, TheGameDimsBehindCriticalWindowsOnly) {
+    cFadeManager::resetAllForTest();
+    const auto alphaAfter = [](float secondsIn) {
+        for (int i = 0; i < static_cast<int>(secondsIn * 10); i++)
+            cFadeManager::updateManualWithDelta(0.1f);
+        // The dimming drawn over the game: none while the fade's image is hidden.
+        return cFadeManager::mImageShown ? cFadeManager::mWorkingColor.a() : 0.0f;
+    };
+    TestWindow* menu = window("Menu");
+    menu->setActive(true, false);
+    EXPECT_FLOAT_EQ(alphaAfter(0.5f), 0.0f);
+    TestWindow* a = window("A", cWindow::WINDOWTYPE_CRITICAL);
+    TestWindow* b = window("B", cWindow::WINDOWTYPE_CRITICAL);
+    a->setActive(true, false);
+    b->setActive(true, false);
+    EXPECT_NEAR(alphaAfter(0.5f), 0.8f, 1e-5f);
+    a->setActive(false, false);
+    EXPECT_NEAR(alphaAfter(0.5f), 0.8f, 1e-5f) << "one critical window is still open";
+    b->setActive(false, false);
+    EXPECT_FLOAT_EQ(alphaAfter(0.5f), 0.0f);
+    cFadeManager::resetAllForTest();
 }
