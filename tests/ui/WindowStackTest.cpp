@@ -4,6 +4,7 @@
 #include "input/cInputManager.h"
 #include "platform/Input.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cWindow_Message.h"
 #include "world/cFadeManager.h"
@@ -312,7 +313,10 @@ TEST_F(WindowStack, AMapChangeClosesEachSeatsMenuWindowsButNotSharedOnes) {
     }
     TestWindow* shared = window("Minimap", cWindow::WINDOWTYPE_PASSIVE);
     shared->setActive(true, false);
+    // A drag in progress on the old map ends with it.
+    seats[1]->mDragAndDropManager->mCurrentState = cDragAndDropManager::STATE_DRAGGINGFROM_INVENTORY;
     cGUIManager::closeAllFromMapChange();
+    EXPECT_EQ(seats[1]->mDragAndDropManager->mCurrentState, cDragAndDropManager::STATE_INACTIVE);
     EXPECT_FALSE(menus[0]->mIsActive);
     EXPECT_FALSE(menus[1]->mIsActive);
     EXPECT_TRUE(shared->mIsActive);
@@ -637,4 +641,23 @@ TEST_F(WindowStack, TheGameDimsBehindCriticalWindowsOnly) {
     b->setActive(false, false);
     EXPECT_FLOAT_EQ(alphaAfter(0.5f), 0.0f);
     cFadeManager::resetAllForTest();
+}
+
+// A click a window takes is the GUI's for this frame, so it does not also act in the world; the seat's
+// death rides on the click and a window that refuses the dead leaves the click to the world.
+TEST_F(WindowStack, AClaimedClickIsTheGUIsForTheFrame) {
+    TestWindow* w = window("Menu");
+    w->setActive(true, false);
+    cInputManager* input = mSeat1->mInputManager_Mem.get();
+    ASSERT_NE(input, nullptr);
+    struct Case {
+        bool dead, deadClicksAllowed, claimed;
+    };
+    for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
+        w->mCanBeClickedWhenPlayerIsDead = c.deadClicksAllowed;
+        input->mGUIClickedThisFrame = false;
+        EXPECT_EQ(input->inputFlow_Update_GUIClicks_Sub(&click(mSeat1.get(), CENTRE), c.dead), c.claimed);
+        EXPECT_EQ(input->mGUIClickedThisFrame, c.claimed) << c.dead << c.deadClicksAllowed;
+    }
+    input->mGUIClickedThisFrame = false;
 }
