@@ -4,6 +4,7 @@
 #include "input/cInputManager.h"
 #include "platform/Input.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/hud/cWindow_Fullmap.h"
 #include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cWindow_Message.h"
@@ -660,4 +661,21 @@ TEST_F(WindowStack, AClaimedClickIsTheGUIsForTheFrame) {
         EXPECT_EQ(input->mGUIClickedThisFrame, c.claimed) << c.dead << c.deadClicksAllowed;
     }
     input->mGUIClickedThisFrame = false;
+}
+
+// With the full map open (and no message box) only the map is offered a click, even where another critical
+// window lies above it.
+TEST_F(WindowStack, WithTheFullMapOpenOnlyItIsOfferedTheClick) {
+    cWindow_Fullmap* map = cWindow_Fullmap::createInScene();
+    ASSERT_NE(map, nullptr);
+    map->mLinkedPlayer = mSeat1.get();
+    map->setActive(true, false);
+    TestWindow* options = window("Options", cWindow::WINDOWTYPE_CRITICAL);
+    options->setActive(true, false);
+    ASSERT_EQ(stack()[0], options);
+    cGUIManager::clicks_RouteMouseOrTouch(&click(mSeat1.get(), CENTRE));
+    EXPECT_EQ(options->mBackdropClicks, 0);
+    map->setActive(false, false);
+    EXPECT_TRUE(cGUIManager::clicks_RouteMouseOrTouch(&click(mSeat1.get(), CENTRE)));
+    EXPECT_EQ(options->mBackdropClicks, 1);
 }
