@@ -187,4 +187,6 @@ private:
     // The seat's main detail panel and its comparison panel, then a forced rebuild at the new size.
     void setDetailPanelScales(float mainIn, float comparisonIn);
     void findWindowsInChildren();
+    // mWindowArray_All from the window fields, in their order.
+    void buildWindowArray_All();
 };

@@ -1,7 +1,9 @@
 // Where the windows meet the sound: a button press reaches the mixer through the sound player, and the options
 // window's music slider reaches the music stream through the music player. Both sides real.
 #include "GUIFixture.h"
+
 #include "support/SoundTables.h"
+#include <functional>
 
 #include "ambience/cAudioMusic.h"
 #include "ambience/cAudioMusicBH.h"
@@ -84,6 +86,47 @@ TEST_F(AudioSeam, APressedButtonSoundsItsClickGroupInTheMixer) {
                                                                                : 0.3f;
         EXPECT_GE(voices[0].volume, full / 0.3f * groupVolume * 0.9f - 1e-4f);
         EXPECT_LE(voices[0].volume, full / 0.3f * groupVolume + 1e-4f);
+    }
+}
+
+// A window's closing and refusing sounds play their groups at full volume; a mouse click taken by a button
+// clicks, one taken by the backdrop is silent.
+TEST_F(AudioSeam, TheBackAndErrorSoundsAndAMouseClickReachTheMixer) {
+    TestWindow* w = window("sounds");
+    w->setActive(true, false);
+    cGUIButton* b = addButton(w, "b", {0, 0}, {40, 20}, 0);
+    const float full = cGameSettings::AUDIO_VOLUMEMULT_SFX * cGameSettings::AUDIO_VOLUMEMULT_SFX_EXTRA;
+    struct Case {
+        const char* name;
+        std::function<void()> play;
+        const char* file; // empty: silent
+        float groupVolume;
+    };
+    const Case cases[] = {
+        {"back", [&] { w->sfx_PlayGenericBack(); }, "Audio/SFX/gui_ButtonBack", 0.2f},
+        {"error", [&] { w->sfx_PlayGenericError(); }, "Audio/SFX/gui_ButtonClickDisabled", 0.4f},
+        {"mouse on the button", [&] { w->button_CheckClicks(&click(mSeat1.get(), b->screenPosition())); },
+         "Audio/SFX/gui_ButtonClick3", 0.3f},
+        {"mouse on the backdrop",
+         [&] {
+             w->button_CheckClicks(&click(mSeat1.get(), b->screenPosition() + pf::Vec2{100, 0}));
+         },
+         "", 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pf::Audio::resetVoices();
+        cAudioSFX::resetAllForTest();
+        c.play();
+        const std::vector<pf::Audio::VoiceReport> voices = pf::Audio::reportVoices();
+        if (*c.file == 0) {
+            EXPECT_TRUE(voices.empty());
+            continue;
+        }
+        ASSERT_EQ(voices.size(), 1u);
+        EXPECT_EQ(voices[0].path, c.file);
+        EXPECT_LE(voices[0].volume, full * c.groupVolume + 1e-4f);
+        EXPECT_GE(voices[0].volume, full * c.groupVolume * 0.9f - 1e-4f);
     }
 }
 

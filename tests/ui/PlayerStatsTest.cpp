@@ -372,3 +372,21 @@ TEST_F(PlayerStats, KeyIconsFollowTheInputMethod) {
     sub->syncKeySprites(cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB);
     EXPECT_FALSE(sub->mImage_KeySprite_SwitchCompanion->enabled()) << "switching to keyboard and mouse hides it";
 }
+
+// The seat's input method reaches its panel's key icons through the window manager, as the input manager
+// reports each change.
+TEST_F(PlayerStats, TheSeatsNewInputMethodReachesItsPanelsKeyIcons) {
+    cPlayer* seat = seatWithThePanel();
+    ASSERT_NE(seat->mInputManager_Mem, nullptr);
+    panel->setActive(true, false);
+    const bool hasKeySprite = seat->mInputManager_Mem->buttonWrapper_GetSprite_Inventory() != nullptr;
+    seat->mInputManager_Mem->setMostRecentlyUsedInputMethod(cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_TOUCH, true);
+    EXPECT_FALSE(panel->mGameObject_BackpackMainGO->activeSelf()) << "no key on a touch screen";
+    seat->mInputManager_Mem->setMostRecentlyUsedInputMethod(cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_MOUSEKB, true);
+    EXPECT_EQ(panel->mGameObject_BackpackMainGO->activeSelf(), hasKeySprite);
+    // A seat without a window set, or none, changes nothing.
+    cGUIManager::notifyInputTypeChanged(nullptr);
+    cPlayer bare(1);
+    cGUIManager::notifyInputTypeChanged(&bare);
+    EXPECT_EQ(panel->mGameObject_BackpackMainGO->activeSelf(), hasKeySprite);
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@
 #include "ui/cPlayerWindowCollection.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
 #include "ui/hud/cWindow_Fullmap.h"
+#include "ui/hud/cWindow_Hotbar.h"
 #include "ui/hud/cWindow_InteractionDescription.h"
+#include "ui/hud/cWindow_PlayerStats.h"
 #include "ui/input/cGUIButton_InvSlot.h"
 #include "ui/input/cJoypadWrapper.h"
 
@@ -276,6 +279,39 @@ TEST_F(WindowSet, TheSecondSeatsSetComesFromItsTemplate) {
     EXPECT_EQ(Set::staticContainer_GetForPlayer(mSeat2.get()), second);
 }
 
+// Each seat's list of all its windows holds its hotbar, statistics panel and detail panel, which live beside
+// the set in the scene: so the second seat's leaving closes them with its menus, and its joining again
+// reopens its bars.
+TEST_F(WindowSet, TheSetsListHoldsTheSeatsHudAndDetailPanelSoLeavingClosesThem) {
+    for (bool second : {false, true}) {
+        cWindow_Hotbar::createInScene(second);
+        cWindow_PlayerStats::createInScene(second);
+        cSmartBoxContainer::createInScene(second);
+    }
+    for (cPlayer* p : {mSeat1.get(), mSeat2.get()}) {
+        Set* s = Set::staticContainer_GetForPlayer(p);
+        p->mPlayerWindow = s;
+        ASSERT_EQ(s->mWindowArray_All.size(), 23u);
+        const std::pair<size_t, cWindow*> places[] = {
+            {8, s->mWindow_Hotbar}, {14, s->mWindow_PlayerStats}, {18, s->mWindow_SmartBoxMain}};
+        for (const auto& [index, window] : places) {
+            ASSERT_NE(window, nullptr) << index;
+            EXPECT_EQ(s->mWindowArray_All[index], window) << "seat " << p->mPlayerIndexInContainer << " at " << index;
+            EXPECT_EQ(window->mLinkedPlayer, p) << index;
+        }
+    }
+    Set* second = mSeat2->mPlayerWindow;
+    second->mWindow_SmartBoxMain->setActive(true, false);
+    second->setActive_(false);
+    for (const cWindow* w :
+         {static_cast<cWindow*>(second->mWindow_SmartBoxMain), static_cast<cWindow*>(second->mWindow_Hotbar),
+          static_cast<cWindow*>(second->mWindow_PlayerStats)})
+        EXPECT_FALSE(w->mIsActive) << w->object()->name();
+    Set::staticContainer_GetForPlayer(mSeat2.get());
+    EXPECT_TRUE(second->mWindow_Hotbar->mIsActive);
+    EXPECT_TRUE(second->mWindow_PlayerStats->mIsActive);
+}
+
 // Both seats' menus open: both sets shrink over 0.2 s to their halves; either seat closing its last
 // window grows both back after the recount. Scale and width factor by screen shape.
 TEST_F(WindowSet, SplitScreenScalesBySeatsAndScreenShape) {
@@ -448,4 +484,40 @@ TEST_F(WindowSet, TheEquipmentWindowShowsWornItemsAndAClickTakesOneOff) {
     EXPECT_TRUE(eq->button_HandleClick(slot, nullptr));
     EXPECT_EQ(world.worn(DBEquipSlotBH::ID_HAND_B), nullptr);
     EXPECT_FALSE(item->isEquipped());
+}
+
+// Putting an item on shows the equipment window beside an open inventory, in place of the other menu
+// windows, unless a trading, container or crafting window is busy beside it; without an open inventory
+// nothing opens.
+TEST_F(WindowSet, EquippingShowsTheEquipmentWindowBesideAnOpenInventoryUnlessAnotherMenuIsBusy) {
+    itemsfixture::ItemWorld world;
+    world.seat->mPlayerWindow = mSet;
+    TestWindow* enchanting = window("Enchanting");
+    mSet->mWindow_Enchanting = enchanting;
+    struct Case {
+        const char* name;
+        bool inventoryOpen, enchantingOpen;
+        std::vector<std::string> wantOpen;
+    };
+    const Case cases[] = {
+        {"beside the inventory", true, false, {EQUIP, INV}},
+        {"no inventory", false, false, {}},
+        {"the enchanting window is busy", true, true, {HUB, INV}},
+    };
+    for (const Case& c : cases) {
+        cItemData* ring = itemsfixture::ItemWorld::equipment("Ring", DBEquipSlotBH::ID_RING_0);
+        cItem* item = world.give(ring);
+        if (c.inventoryOpen) mSet->requestWindow_PlayerMenu();
+        if (c.enchantingOpen) enchanting->setActive(true, false);
+        ASSERT_TRUE(cGameChanger::equip_RequestEquipItem(item, &world.hero, -1, false, false, false, false)) << c.name;
+        std::vector<std::string> got = open();
+        std::sort(got.begin(), got.end());
+        std::vector<std::string> want = c.wantOpen;
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << c.name;
+        enchanting->setActive(false, false);
+        mSet->closeAll_PlayerMenuType_Windows({});
+        frames(1);
+    }
+    world.seat->mPlayerWindow = nullptr;
 }

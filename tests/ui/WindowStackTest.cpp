@@ -4,8 +4,11 @@
 #include "input/cInputManager.h"
 #include "platform/Input.h"
 #include "ui/details/cWindow_SmartBoxModular_Main.h"
+#include "ui/hud/cWindow_Fullmap.h"
+#include "ui/input/cDragAndDropManager.h"
 #include "ui/input/cJoypadWrapper.h"
 #include "ui/messages/cWindow_Message.h"
+#include "world/cFadeManager.h"
 
 // Centre of the screen on the 1280 x 720 test screen, in screen pixels (origin bottom left).
 static const pf::Vec2 CENTRE{640, 360};
@@ -258,7 +261,7 @@ TEST_F(WindowStack, AResizedScreenReplacesTheOpenWindows) {
     // The close button's box follows the new pixels per GUI unit.
     EXPECT_NEAR(w->mContainer_Buttons[0]->mPixelSizeHalf.x, 24.0f * 0.9f, 1e-3f);
     pf::Renderer::resize(1280, 720);
-    pf::Input::setScreenSize(0, 0);
+    pf::Input::setScreenSize(1280, 720);
 }
 
 TEST_F(WindowStack, WithTheMessageBoxOpenOnlyItIsOfferedTheClick) {
@@ -311,7 +314,10 @@ TEST_F(WindowStack, AMapChangeClosesEachSeatsMenuWindowsButNotSharedOnes) {
     }
     TestWindow* shared = window("Minimap", cWindow::WINDOWTYPE_PASSIVE);
     shared->setActive(true, false);
+    // A drag in progress on the old map ends with it.
+    seats[1]->mDragAndDropManager->mCurrentState = cDragAndDropManager::STATE_DRAGGINGFROM_INVENTORY;
     cGUIManager::closeAllFromMapChange();
+    EXPECT_EQ(seats[1]->mDragAndDropManager->mCurrentState, cDragAndDropManager::STATE_INACTIVE);
     EXPECT_FALSE(menus[0]->mIsActive);
     EXPECT_FALSE(menus[1]->mIsActive);
     EXPECT_TRUE(shared->mIsActive);
@@ -476,4 +482,200 @@ TEST_F(WindowStack, AGreyedButtonTakesClicksOnlyWhenAskedTo) {
     mActions.mSeen.clear();
     w->button_CheckClicks(&click(mSeat1.get(), at));
     EXPECT_TRUE(mActions.mSeen.empty());
+}
+
+// The opening variants: a class stored before the opening sets the stack's flags, a toggle closes and opens
+// again, and a missing list holds no window.
+TEST_F(WindowStack, OpeningVariantsSetTheClassAndTheOpenState) {
+    TestWindow* w = window("Cards");
+    w->setActive_OverrideWindowType(true, false, cWindow::WINDOWTYPE_CRITICAL);
+    EXPECT_TRUE(cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen);
+    EXPECT_FALSE(cGUIManager::mWindowContainer_AreAnyNonCriticalWindowsOpen);
+    w->toggleActive();
+    EXPECT_FALSE(w->mIsActive);
+    EXPECT_FALSE(cGUIManager::mWindowContainer_AreAnyCriticalWindowsOpen);
+    w->toggleActive();
+    EXPECT_TRUE(w->mIsActive);
+    const std::vector<cWindow*>* none = nullptr;
+    EXPECT_FALSE(w->isInArray(none));
+    const std::vector<cWindow*> with{w};
+    EXPECT_TRUE(w->isInArray(&with));
+}
+
+// Hovering finds a button before the backdrop, the backdrop as "no button", and does so during a slide too.
+TEST_F(WindowStack, TheHoverTestFallsBackToTheBackdropAndIgnoresASlide) {
+    TestWindow* w = window("W");
+    w->setActive(true, false);
+    cGUIButton* b = addButton(w, "b", {0, 0}, {50, 50}, 0);
+    w->windowPosition_SetAutoMove(w->getWorldPosition());
+    struct Case {
+        pf::Vec2 at;
+        bool over;
+        cGUIButton* button;
+    };
+    for (const Case& c :
+         {Case{CENTRE, true, b}, Case{CENTRE + pf::Vec2{100, 0}, true, nullptr}, Case{{5, 5}, false, nullptr}}) {
+        cWindow* wr = nullptr;
+        cGUIButton* br = b;
+        EXPECT_EQ(w->button_GetIsOver(c.at, wr, br, 1.0f), c.over) << c.at.x;
+        if (!c.over) continue;
+        EXPECT_EQ(wr, w);
+        EXPECT_EQ(br, c.button) << c.at.x;
+    }
+}
+
+// A window kept out of the safe-zone fitting keeps its scene size however the sub-scale shrinks the GUI;
+// a detail panel's placement leaves its position to the panel.
+TEST_F(WindowStack, AWindowOutsideTheSafeZoneKeepsItsSceneSizeAndPanelsPlaceThemselves) {
+    TestWindow* w = window("Corners");
+    w->mEnsureWithinSafeZone = false;
+    w->mOriginalLocalScale = {1.5f, 1.5f};
+    cGameSettings::GUI_SUBSCALE = 0.5f;
+    w->setActive(true, false);
+    EXPECT_FLOAT_EQ(w->object()->localScale().x, 3.0f);
+    cGameSettings::GUI_SUBSCALE = 1.0f;
+    pf::Object* po = cGUITemplates::buildWindowFrame(cGUITemplates::windowParent(), "Panel", {100, 100});
+    auto* panel = po->addComponent<cWindow_SmartBoxModular_Main>();
+    po->getComponent<pf::RectTransform>()->setLocalPosition({123, 45});
+    panel->mPositionAnchorX = 0.0f;
+    panel->windowPosition_Set();
+    EXPECT_EQ(po->getComponent<pf::RectTransform>()->localPosition(), pf::Vec2(123, 45));
+}
+
+// A window that raises itself every frame (the purchase confirmation) stays below an open critical window.
+TEST_F(WindowStack, ASelfRaisingWindowRisesEachFrameUnlessACriticalWindowIsOpen) {
+    TestWindow* confirm = window("Confirm");
+    confirm->mAutoPushToTop = true;
+    confirm->setActive(true, false);
+    TestWindow* inventory = window("Inventory");
+    inventory->setActive(true, false);
+    EXPECT_EQ(stack()[0], inventory);
+    confirm->update();
+    EXPECT_EQ(stack()[0], confirm);
+    TestWindow* box = window("Box", cWindow::WINDOWTYPE_CRITICAL);
+    box->setActive(true, false);
+    confirm->update();
+    EXPECT_EQ(stack()[0], box);
+}
+
+// A window that keeps its place between openings is placed again on opening only once the screen has
+// changed size, and then only when its height differs from the last placement's.
+TEST_F(WindowStack, AWindowThatKeepsItsPlaceIsPlacedAgainOnlyAfterTheScreenChanged) {
+    TestWindow* w = window("Kept");
+    w->setActive(true, false);
+    w->mResetPositionEverytimeSetActive = false;
+    const pf::Vec2 moved{100, 100};
+    struct Step {
+        bool resolutionChanged;
+        int screenH;
+        bool placedAgain;
+    };
+    for (const Step& s : {Step{false, 720, false}, Step{true, 720, false}, Step{true, 800, true}}) {
+        w->setWorldPosition(moved);
+        w->setActive(false, false);
+        cGUIManager::SCREENRESCHANGE_RECALC_WINDOW_POSITIONS = s.resolutionChanged;
+        setScreen(1280, s.screenH);
+        w->setActive(true, false);
+        EXPECT_EQ(w->getWorldPosition() != moved, s.placedAgain) << s.resolutionChanged << " " << s.screenH;
+        EXPECT_EQ(w->mWindowPositionSet_FromScreenResolutionChange_LastSyncedH, s.placedAgain ? s.screenH : 720);
+    }
+}
+
+// A detail panel follows its target but keeps clear of the window it describes, on the side that window
+// asks for, and within the screen's height when asked.
+TEST_F(WindowStack, AFollowingPanelKeepsBesideTheOtherWindowAndWithinTheScreen) {
+    for (bool toTheLeft : {false, true}) {
+        TestWindow* other = window("Other", cWindow::WINDOWTYPE_NONCRITICAL, nullptr, {200, 200});
+        other->mSmartBox_ShouldBeToTheLeft = toTheLeft;
+        other->setActive(true, false);
+        TestWindow* panel = window("Panel", cWindow::WINDOWTYPE_PASSIVE, nullptr, {100, 100});
+        panel->setActive(true, false);
+        const pf::Rectf r = other->mButton_Backdrop->isInBounds_Sub_GetRect();
+        const float h = panel->mButton_Backdrop->mPixelSizeHalf.x;
+        for (int i = 0; i < 300; i++)
+            panel->windowPosition_MoveTo_EnsureBetween_LeftAndRight(CENTRE, other, false, 0, 0);
+        EXPECT_NEAR(panel->getWorldPosition().x, toTheLeft ? r.x - h : r.x + r.w + h, 0.5f) << toTheLeft;
+        EXPECT_NEAR(panel->getWorldPosition().y, CENTRE.y, 0.5f);
+        // Asked for a place below the screen's bottom margin: it stops at the margin.
+        for (int i = 0; i < 300; i++)
+            panel->windowPosition_MoveTo_EnsureBetween_LeftAndRight({640, 10}, other, true, 0, 100);
+        EXPECT_NEAR(panel->getWorldPosition().y, 100 * cGameSettings::GUI_SCREENSIZESCALE_1OVER, 0.5f);
+        other->setActive(false, false);
+        panel->setActive(false, false);
+    }
+}
+
+// Every detail panel registers itself as the scene makes it and is ticked from the registry; leaving the
+// game forgets them all.
+TEST_F(WindowStack, TheDetailPanelRegistryFillsAsPanelsAreMadeAndGoesWithTheGame) {
+    EXPECT_EQ(cGUIManager::smartBox_GetWindows(), nullptr);
+    pf::Object* po = cGUITemplates::buildWindowFrame(cGUITemplates::windowParent(), "Panel", {100, 100});
+    auto* panel = po->addComponent<cWindow_SmartBoxModular_Main>();
+    ASSERT_NE(cGUIManager::smartBox_GetWindows(), nullptr);
+    EXPECT_EQ(cGUIManager::smartBox_GetWindows()->back(), panel);
+    cGUIManager::smartBox_UpdateWindows();
+    cGUIManager::resetAllFromGameExit();
+    EXPECT_EQ(cGUIManager::smartBox_GetWindows(), nullptr);
+    EXPECT_EQ(cGUIManager::mSmartBox_Window_Main, nullptr);
+}
+
+// The game dims behind a critical window while one is in the stack and clears once the last one closes; a
+// non-critical window dims nothing.
+TEST_F(WindowStack, TheGameDimsBehindCriticalWindowsOnly) {
+    cFadeManager::resetAllForTest();
+    const auto alphaAfter = [](float secondsIn) {
+        for (int i = 0; i < static_cast<int>(secondsIn * 10); i++)
+            cFadeManager::updateManualWithDelta(0.1f);
+        // The dimming drawn over the game: none while the fade's image is hidden.
+        return cFadeManager::mImageShown ? cFadeManager::mWorkingColor.a() : 0.0f;
+    };
+    TestWindow* menu = window("Menu");
+    menu->setActive(true, false);
+    EXPECT_FLOAT_EQ(alphaAfter(0.5f), 0.0f);
+    TestWindow* a = window("A", cWindow::WINDOWTYPE_CRITICAL);
+    TestWindow* b = window("B", cWindow::WINDOWTYPE_CRITICAL);
+    a->setActive(true, false);
+    b->setActive(true, false);
+    EXPECT_NEAR(alphaAfter(0.5f), 0.8f, 1e-5f);
+    a->setActive(false, false);
+    EXPECT_NEAR(alphaAfter(0.5f), 0.8f, 1e-5f) << "one critical window is still open";
+    b->setActive(false, false);
+    EXPECT_FLOAT_EQ(alphaAfter(0.5f), 0.0f);
+    cFadeManager::resetAllForTest();
+}
+
+// A click a window takes is the GUI's for this frame, so it does not also act in the world; the seat's
+// death rides on the click and a window that refuses the dead leaves the click to the world.
+TEST_F(WindowStack, AClaimedClickIsTheGUIsForTheFrame) {
+    TestWindow* w = window("Menu");
+    w->setActive(true, false);
+    cInputManager* input = mSeat1->mInputManager_Mem.get();
+    ASSERT_NE(input, nullptr);
+    struct Case {
+        bool dead, deadClicksAllowed, claimed;
+    };
+    for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
+        w->mCanBeClickedWhenPlayerIsDead = c.deadClicksAllowed;
+        input->mGUIClickedThisFrame = false;
+        EXPECT_EQ(input->inputFlow_Update_GUIClicks_Sub(&click(mSeat1.get(), CENTRE), c.dead), c.claimed);
+        EXPECT_EQ(input->mGUIClickedThisFrame, c.claimed) << c.dead << c.deadClicksAllowed;
+    }
+    input->mGUIClickedThisFrame = false;
+}
+
+// With the full map open (and no message box) only the map is offered a click, even where another critical
+// window lies above it.
+TEST_F(WindowStack, WithTheFullMapOpenOnlyItIsOfferedTheClick) {
+    cWindow_Fullmap* map = cWindow_Fullmap::createInScene();
+    ASSERT_NE(map, nullptr);
+    map->mLinkedPlayer = mSeat1.get();
+    map->setActive(true, false);
+    TestWindow* options = window("Options", cWindow::WINDOWTYPE_CRITICAL);
+    options->setActive(true, false);
+    ASSERT_EQ(stack()[0], options);
+    cGUIManager::clicks_RouteMouseOrTouch(&click(mSeat1.get(), CENTRE));
+    EXPECT_EQ(options->mBackdropClicks, 0);
+    map->setActive(false, false);
+    EXPECT_TRUE(cGUIManager::clicks_RouteMouseOrTouch(&click(mSeat1.get(), CENTRE)));
+    EXPECT_EQ(options->mBackdropClicks, 1);
 }

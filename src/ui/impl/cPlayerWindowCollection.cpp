@@ -195,17 +195,19 @@ cPlayerWindowCollection* cPlayerWindowCollection::staticContainer_GetForPlayer(c
         open(set->mWindow_Hotbar);
         if (set->mWindow_Hotbar) set->mWindow_Hotbar->sync();
     }
-    set->mLinkedPlayer = playerIn;
-    set->setActive_(true);
-    for (cWindow* w : set->mWindowArray_All)
-        if (w) w->mLinkedPlayer = playerIn;
     // The seat's detail panels live beside the set in the scene.
     if (!set->mWindow_SmartBoxMain) {
         cSmartBoxContainer* holder =
             playerIn->isMainPlayer() ? cSmartBoxContainer::mInstance_Player1 : cSmartBoxContainer::mInstance_Player2;
         if (holder) set->mWindow_SmartBoxMain = holder->mWindow_SBMain;
     }
-    if (set->mWindow_SmartBoxMain) set->mWindow_SmartBoxMain->mLinkedPlayer = playerIn;
+    // The HUD windows and the detail panel are not the set's children and join its list only now, so that
+    // closing the set closes them too.
+    set->buildWindowArray_All();
+    set->mLinkedPlayer = playerIn;
+    set->setActive_(true);
+    for (cWindow* w : set->mWindowArray_All)
+        if (w) w->mLinkedPlayer = playerIn;
     // Both seats' inventories show what their entity carries from the start.
     set->sync_FromSetControllingEntity();
     return set;
@@ -251,6 +253,33 @@ void cPlayerWindowCollection::staticContainer_ForgetWindow(const cWindow* window
     }
 }
 
+void cPlayerWindowCollection::buildWindowArray_All() {
+    auto w = [](auto* p) -> cWindow* { return p; };
+    mWindowArray_All = {w(mWindow_Ability),
+                        w(mWindow_Attributes),
+                        w(mWindow_CreatureManage),
+                        w(mWindow_CreatureParty),
+                        mWindow_Crafting,
+                        w(mWindow_Drop),
+                        mWindow_Enchanting,
+                        w(mWindow_Equipment),
+                        w(mWindow_Hotbar),
+                        mWindow_Interaction,
+                        w(mWindow_Inventory_Other),
+                        w(mWindow_Inventory_Player),
+                        mWindow_Journal,
+                        w(mWindow_PlayerMenu),
+                        w(mWindow_PlayerStats),
+                        mWindow_Shop,
+                        mWindow_ShopConfirm,
+                        w(mWindow_Skills),
+                        w(mWindow_SmartBoxMain),
+                        mWindow_Fishing_WaitingForBite,
+                        mWindow_Fishing_Casting,
+                        mWindow_Fishing_Catching,
+                        mWindow_QuestLog};
+}
+
 void cPlayerWindowCollection::fullyInit_() {
     if (!mHasFullyInit) {
         if (object()) {
@@ -259,29 +288,7 @@ void cPlayerWindowCollection::fullyInit_() {
         }
         findWindowsInChildren();
         auto w = [](auto* p) -> cWindow* { return p; };
-        mWindowArray_All = {w(mWindow_Ability),
-                            w(mWindow_Attributes),
-                            w(mWindow_CreatureManage),
-                            w(mWindow_CreatureParty),
-                            mWindow_Crafting,
-                            w(mWindow_Drop),
-                            mWindow_Enchanting,
-                            w(mWindow_Equipment),
-                            w(mWindow_Hotbar),
-                            mWindow_Interaction,
-                            w(mWindow_Inventory_Other),
-                            w(mWindow_Inventory_Player),
-                            mWindow_Journal,
-                            w(mWindow_PlayerMenu),
-                            w(mWindow_PlayerStats),
-                            mWindow_Shop,
-                            mWindow_ShopConfirm,
-                            w(mWindow_Skills),
-                            w(mWindow_SmartBoxMain),
-                            mWindow_Fishing_WaitingForBite,
-                            mWindow_Fishing_Casting,
-                            mWindow_Fishing_Catching,
-                            mWindow_QuestLog};
+        buildWindowArray_All();
         mWindowArray_PlayerMenuType = {
             w(mWindow_Ability),       w(mWindow_Attributes),      w(mWindow_CreatureManage),
             w(mWindow_CreatureParty), mWindow_Crafting,           mWindow_Enchanting,

@@ -13,8 +13,6 @@ constexpr float SIDE = 8000.0f;
 cWindow_BigBlack::cWindow_BigBlack() {
     mWindowType = WINDOWTYPE_PASSIVE;
     mSpecificClassInstance = this;
-    // Full screen whatever the safe area says.
-    mEnsureWithinSafeZone = false;
 }
 
 cWindow_BigBlack::~cWindow_BigBlack() {

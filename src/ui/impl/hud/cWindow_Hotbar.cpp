@@ -171,7 +171,6 @@ void cGUIModule_HotbarSubContainer::updateScale(float) {
 
 cWindow_Hotbar::cWindow_Hotbar(bool isForPlayer2In) : mIsForPlayer2(isForPlayer2In) {
     mWindowType = WINDOWTYPE_PASSIVE;
-    mResetPositionEverytimeSetActive = false;
 }
 
 cWindow_Hotbar::~cWindow_Hotbar() {
@@ -204,7 +203,6 @@ void cWindow_Hotbar::onCreate() {
     (mIsForPlayer2 ? mSpecificClassInstance_Player2 : mSpecificClassInstance) = this;
     if (object()) mOriginalLocalScale = object()->localScale();
     if (object()) object()->setActive(false);
-    mIsActive_HASBEENSETYET = false;
 }
 
 void cWindow_Hotbar::fullyInit() {
