@@ -4,6 +4,7 @@
 
 #include "support/SoundTables.h"
 #include <functional>
+#include <optional>
 
 #include "ambience/cAudioMusic.h"
 #include "ambience/cAudioMusicBH.h"
@@ -31,6 +32,25 @@
 #include "world/cFadeManager.h"
 
 namespace {
+
+// Plays one case from a quiet mixer and checks what was heard: nothing when no file is expected, else that file
+// alone. Answers the voice heard, if it is the one expected.
+std::optional<pf::Audio::VoiceReport> heardAlone(const std::function<void()>& playIn, const char* fileIn) {
+    pf::Audio::resetVoices();
+    cAudioSFX::resetAllForTest();
+    playIn();
+    const std::vector<pf::Audio::VoiceReport> voices = pf::Audio::reportVoices();
+    if (*fileIn == 0) {
+        EXPECT_TRUE(voices.empty());
+        return std::nullopt;
+    }
+    if (voices.size() != 1u) {
+        ADD_FAILURE() << voices.size() << " voices heard, one expected";
+        return std::nullopt;
+    }
+    EXPECT_EQ(voices[0].path, fileIn);
+    return voices[0];
+}
 
 class AudioSeam : public GUIFixture {
 protected:
@@ -66,26 +86,22 @@ TEST_F(AudioSeam, APressedButtonSoundsItsClickGroupInTheMixer) {
     w->setActive(true, true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.audioType);
-        pf::Audio::resetVoices();
-        cAudioSFX::resetAllForTest();
-        cGUIButton* b = addButton(w, "b", {0, 0}, {40, 20}, 0);
-        b->mSFX_AudioType = c.audioType;
-        cClickInfo info(mSeat1.get());
-        ASSERT_TRUE(w->button_ProcessClickFromJoypad(b, &info));
-        const std::vector<pf::Audio::VoiceReport> voices = pf::Audio::reportVoices();
-        if (*c.file == 0) {
-            EXPECT_TRUE(voices.empty());
-            continue;
-        }
-        ASSERT_EQ(voices.size(), 1u);
-        EXPECT_EQ(voices[0].path, c.file);
+        const std::optional<pf::Audio::VoiceReport> voice = heardAlone(
+            [&] {
+                cGUIButton* b = addButton(w, "b", {0, 0}, {40, 20}, 0);
+                b->mSFX_AudioType = c.audioType;
+                cClickInfo info(mSeat1.get());
+                ASSERT_TRUE(w->button_ProcessClickFromJoypad(b, &info));
+            },
+            c.file);
+        if (!voice) continue;
         // The click's own factor is drawn from 0.9 to 1.
         const float full = 0.3f * cGameSettings::AUDIO_VOLUMEMULT_SFX * cGameSettings::AUDIO_VOLUMEMULT_SFX_EXTRA;
         const float groupVolume = c.audioType == cWindow::AUDIOTYPE_BACK       ? 0.2f
                                   : c.audioType == cWindow::AUDIOTYPE_SAVEGAME ? 0.4f
                                                                                : 0.3f;
-        EXPECT_GE(voices[0].volume, full / 0.3f * groupVolume * 0.9f - 1e-4f);
-        EXPECT_LE(voices[0].volume, full / 0.3f * groupVolume + 1e-4f);
+        EXPECT_GE(voice->volume, full / 0.3f * groupVolume * 0.9f - 1e-4f);
+        EXPECT_LE(voice->volume, full / 0.3f * groupVolume + 1e-4f);
     }
 }
 
@@ -115,18 +131,10 @@ TEST_F(AudioSeam, TheBackAndErrorSoundsAndAMouseClickReachTheMixer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        pf::Audio::resetVoices();
-        cAudioSFX::resetAllForTest();
-        c.play();
-        const std::vector<pf::Audio::VoiceReport> voices = pf::Audio::reportVoices();
-        if (*c.file == 0) {
-            EXPECT_TRUE(voices.empty());
-            continue;
-        }
-        ASSERT_EQ(voices.size(), 1u);
-        EXPECT_EQ(voices[0].path, c.file);
-        EXPECT_LE(voices[0].volume, full * c.groupVolume + 1e-4f);
-        EXPECT_GE(voices[0].volume, full * c.groupVolume * 0.9f - 1e-4f);
+        const std::optional<pf::Audio::VoiceReport> voice = heardAlone(c.play, c.file);
+        if (!voice) continue;
+        EXPECT_LE(voice->volume, full * c.groupVolume + 1e-4f);
+        EXPECT_GE(voice->volume, full * c.groupVolume * 0.9f - 1e-4f);
     }
 }
 
@@ -228,16 +236,7 @@ TEST_F(AudioSeam, TheCursorsStepAGreyedPressAndAPickUpSoundTheirGroups) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         pad->guiNav_SetCurrentButton(a);
-        pf::Audio::resetVoices();
-        cAudioSFX::resetAllForTest();
-        c.run();
-        const std::vector<pf::Audio::VoiceReport> voices = pf::Audio::reportVoices();
-        if (*c.file == 0) {
-            EXPECT_TRUE(voices.empty());
-            continue;
-        }
-        ASSERT_EQ(voices.size(), 1u);
-        EXPECT_EQ(voices[0].path, c.file);
+        heardAlone(c.run, c.file);
     }
 }
 

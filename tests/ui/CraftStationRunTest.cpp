@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CraftStationStand.h"
 #include "GUIFixture.h"
 #include "entities/cSpineHelper.h"
 #include "items/ItemsFixture.h"
@@ -28,7 +29,7 @@
 namespace {
 using itemsfixture::ItemWorld;
 using R = DBRecipe;
-constexpr float FRAME = 1.0f / 60.0f;
+using craftstand::FRAME;
 
 // What a view plays on one track of its skeleton.
 struct Track {
@@ -68,31 +69,16 @@ protected:
         pf::SkeletonData::clearCache();
         cLanguage::init();
         world.data()->setPlayerType(cPlayerData::TYPE_MAIN_PLAYER);
-        cGameSaveManager::mPlayerEntitiesInGameSave[0] = &world.hero;
-        world.seat->mIsActive_ = true;
-        cPlayerWindowCollection::buildSet(cGUITemplates::windowParent(), false);
-        set = cPlayerWindowCollection::staticContainer_GetForPlayer(world.seat);
-        world.seat->mPlayerWindow = set;
-        station.mMapObjectData = &type;
-        station.mMapPosition = &stationPos;
-        type.mIsInteractive = true;
-        finder.mBelongToEntity = &world.hero;
-        world.hero.mPlayerData->mInteractionManager = &finder;
+        set = craftstand::seatBesideStation(world, station, type, stationPos, finder);
         finder.setCurrentInteraction(nullptr, &station, nullptr, false);
     }
     void TearDown() override {
-        cGameSaveManager::mPlayerEntitiesInGameSave.fill(nullptr);
-        cRecipeActivity::resetAllForTest();
+        craftstand::leaveStation();
         GUIFixture::TearDown();
         pf::SkeletonData::clearCache();
     }
     cWindow_Crafting* w() { return set->mWindow_Crafting; }
-    void runFrames(float seconds) {
-        for (float t = 0; t < seconds; t += FRAME) {
-            cRecipeActivity::updateStaticWithDelta(FRAME);
-            w()->updateWithDelta(FRAME);
-        }
-    }
+    void runFrames(float seconds) { craftstand::runFrames(w(), seconds); }
     // The animation a track plays now, and the one queued after it.
     static std::string current(cWindow_CraftingModule* m, int track) {
         if (!m || !m->mSpineHelper_Main) return "<no skeleton>";

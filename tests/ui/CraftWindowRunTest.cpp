@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../platform/RenderTestUtil.h"
+#include "CraftStationStand.h"
 #include "GUIFixture.h"
 #include "core/cUtil.h"
 #include "input/cInputManager.h"
@@ -41,7 +42,7 @@
 namespace {
 using itemsfixture::ItemWorld;
 using R = DBRecipe;
-constexpr float FRAME = 1.0f / 60.0f;
+using craftstand::FRAME;
 
 // The main seat's window set with its crafting window and journal, a cooking station the
 // interaction finder stands at, and a stew of two meat each.
@@ -68,22 +69,12 @@ protected:
               nullptr, 50);
         world.data()->setPlayerType(cPlayerData::TYPE_MAIN_PLAYER);
         world.data()->skill_Get(cooking)->mLevel = 10;
-        cGameSaveManager::mPlayerEntitiesInGameSave[0] = &world.hero;
-        world.seat->mIsActive_ = true;
-        cPlayerWindowCollection::buildSet(cGUITemplates::windowParent(), false);
-        set = cPlayerWindowCollection::staticContainer_GetForPlayer(world.seat);
-        world.seat->mPlayerWindow = set;
         cookerType.mBaseType = DBMapObject::BASETYPE_COOKER;
-        station.mMapObjectData = &cookerType;
-        station.mMapPosition = &stationPos;
-        cookerType.mIsInteractive = true;
-        finder.mBelongToEntity = &world.hero;
-        world.hero.mPlayerData->mInteractionManager = &finder;
+        set = craftstand::seatBesideStation(world, station, cookerType, stationPos, finder);
         finder.setCurrentInteraction(nullptr, &station, nullptr, false);
     }
     void TearDown() override {
-        cGameSaveManager::mPlayerEntitiesInGameSave.fill(nullptr);
-        cRecipeActivity::resetAllForTest();
+        craftstand::leaveStation();
         GUIFixture::TearDown();
     }
     cWindow_Crafting* w() { return set->mWindow_Crafting; }
@@ -99,12 +90,7 @@ protected:
         cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(
             set->mWindow_Inventory_Player, world.hero.mInventory->findFirstItemWithItemData(kindIn), world.seat, false);
     }
-    void runFrames(float seconds) {
-        for (float t = 0; t < seconds; t += FRAME) {
-            cRecipeActivity::updateStaticWithDelta(FRAME);
-            w()->updateWithDelta(FRAME);
-        }
-    }
+    void runFrames(float seconds) { craftstand::runFrames(w(), seconds); }
 };
 
 TEST_F(CraftWindowRun, AStationOpensTheWaitingViewBesideTheInventoryWithItsSlotsAndResult) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CraftStationStand.h"
 #include "GUIFixture.h"
 #include "combat/cBuff.h"
 #include "content/DBAchievementBH.h"
@@ -46,7 +47,7 @@ using itemsfixture::ItemWorld;
 using I = DBItemBH;
 using R = DBRecipeBH;
 using S = DBSkillBH;
-constexpr float FRAME = 1.0f / 60.0f;
+using craftstand::FRAME;
 
 // A new game's main seat with its window set, the whole recipe table, and one station of each
 // craft the tests use, which the interaction finder stands at in turn.
@@ -81,20 +82,10 @@ protected:
         achievements.loadDatabase();
         DBRecipe::resetToEmpty_ForNewGame();
         world.data()->setPlayerType(cPlayerData::TYPE_MAIN_PLAYER);
-        cGameSaveManager::mPlayerEntitiesInGameSave[0] = &world.hero;
-        world.seat->mIsActive_ = true;
-        cPlayerWindowCollection::buildSet(cGUITemplates::windowParent(), false);
-        set = cPlayerWindowCollection::staticContainer_GetForPlayer(world.seat);
-        world.seat->mPlayerWindow = set;
-        station.mMapObjectData = &stationType;
-        station.mMapPosition = &stationPos;
-        stationType.mIsInteractive = true;
-        finder.mBelongToEntity = &world.hero;
-        world.hero.mPlayerData->mInteractionManager = &finder;
+        set = craftstand::seatBesideStation(world, station, stationType, stationPos, finder);
     }
     void TearDown() override {
-        cGameSaveManager::mPlayerEntitiesInGameSave.fill(nullptr);
-        cRecipeActivity::resetAllForTest();
+        craftstand::leaveStation();
         GUIFixture::TearDown();
     }
     cWindow_Crafting* w() { return set->mWindow_Crafting; }
@@ -109,12 +100,7 @@ protected:
         cGameChanger::item_ClickContext_FromInventoryOnly_RequestProcess(
             set->mWindow_Inventory_Player, world.hero.mInventory->findFirstItemWithItemData(kindIn), world.seat, false);
     }
-    void runFrames(float seconds) {
-        for (float t = 0; t < seconds; t += FRAME) {
-            cRecipeActivity::updateStaticWithDelta(FRAME);
-            w()->updateWithDelta(FRAME);
-        }
-    }
+    void runFrames(float seconds) { craftstand::runFrames(w(), seconds); }
     cWindow_Journal* recipeList() {
         w()->button_HandleClick(w()->mButton_Recipes, &click(world.seat, {0, 0}));
         auto* journal = dynamic_cast<cWindow_Journal*>(set->mWindow_Journal);
