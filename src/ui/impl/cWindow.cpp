@@ -66,11 +66,6 @@ void cWindow::toggleActive() {
     setActive(!mIsActive, true);
 }
 
-static cJoypadWrapper* joypadOf(cPlayer* p) {
-    if (!p || !p->mInputManager_Mem) return nullptr;
-    return p->mInputManager_Mem->mJoypadWrapper.get();
-}
-
 void cWindow::setActive_FromGUIManager(bool valIn, bool notifyJoypad) {
     if (valIn == mIsActive && mIsActive_HASBEENSETYET) return;
     mIsActive_HASBEENSETYET = true;
@@ -83,7 +78,7 @@ void cWindow::setActive_FromGUIManager(bool valIn, bool notifyJoypad) {
         if (mResetPositionEverytimeSetActive) windowPosition_Set();
         onActivated();
         if (notifyJoypad && mLinkedPlayer)
-            if (cJoypadWrapper* j = joypadOf(mLinkedPlayer)) j->guiNav_NotifyNewWindowActivated(this);
+            if (cJoypadWrapper* j = cJoypadWrapper::ofPlayer(mLinkedPlayer)) j->guiNav_NotifyNewWindowActivated(this);
         return;
     }
     if (object()) object()->setActive(false);

@@ -44,9 +44,6 @@
 namespace {
 constexpr float MARGIN = 1.025f;
 
-cJoypadWrapper* padOf(const cPlayer* p) {
-    return p && p->mInputManager_Mem ? p->mInputManager_Mem->mJoypadWrapper.get() : nullptr;
-}
 int lastInputOf(const cPlayer* p) {
     return p && p->mInputManager_Mem ? p->mInputManager_Mem->mMostRecentlyUsedInputMethod
                                      : cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_NONEYET;
@@ -109,7 +106,7 @@ void cWindow_SmartBoxModular_Main::updateManual2() {
     mCurrentHoverOnButton = nullptr;
     cInputManager* in = mLinkedPlayer->mInputManager_Mem.get();
     if (input == cInputManager::MOSTRECENTLYUSEDINPUTMETHOD_JOYPAD) {
-        cJoypadWrapper* pad = padOf(mLinkedPlayer);
+        cJoypadWrapper* pad = cJoypadWrapper::ofPlayer(mLinkedPlayer);
         if (pad && (pad->mHotbar_IsHoldingBindButton_L2 || pad->mHotbar_IsHoldingBindButton_R2)) {
             if (mIsActive) setActive(false, true);
             return;
@@ -303,7 +300,7 @@ void cWindow_SmartBoxModular_Main::ensureInCorrectPosition() {
     }
     pf::Vec2 target = mTargetPosition;
     cPlayerWindowCollection* set = mLinkedPlayer->mPlayerWindow;
-    cJoypadWrapper* pad = padOf(mLinkedPlayer);
+    cJoypadWrapper* pad = cJoypadWrapper::ofPlayer(mLinkedPlayer);
     if (set && set->mWindow_Drop && pad && pad->mGUINav_CurrentWindow == set->mWindow_Drop)
         target = {mTargetPosition.x, static_cast<float>(cUtil::screen_GetH()) - getH()};
     windowPosition_MoveTo_EnsureBetween_LeftAndRight(target, mCurrentHoverOnWindow, true, yTop, yBottom);
